@@ -1,0 +1,23 @@
+// The Builder's build data: everything one build works on, fresh for each build.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zelta {
+
+struct FunctionCodeRecord {
+  std::string name;  // upper-case, possibly empty
+  std::string code;  // two bytes
+};
+
+struct BuildData {
+  std::string sourcePath;  // the main window's source field
+  std::string outputPath;  // the main window's output field
+  std::vector<std::string> lineTable;
+  std::vector<FunctionCodeRecord> functionCodes;
+  std::string entryCode;  // code of the header named MAIN; empty when there is none
+  std::string text;       // the linked program text
+};
+
+}  // namespace zelta

@@ -1,0 +1,58 @@
+#include "platform/terminal_text.h"
+
+#include <iconv.h>
+#include <cerrno>
+#include <langinfo.h>
+
+#include <string>
+
+#include "text/cp1251_codec.h"
+
+namespace zelta {
+namespace {
+
+// The terminal's charset; the plain C locale's ASCII counts as UTF-8, as terminals today are.
+std::string TerminalCharset() {
+  const std::string codeset = nl_langinfo(CODESET);
+  if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") return "UTF-8";
+  return codeset;
+}
+
+bool IsUtf8(const std::string& charset) { return charset == "UTF-8" || charset == "utf8"; }
+
+std::string Convert(std::string_view text, const char* to, const char* from) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
+  std::string out;
+  std::string input(text);
+  char* in = input.data();
+  size_t inLeft = input.size();
+  char buffer[4096];
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    const size_t done = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, static_cast<size_t>(outPtr - buffer));
+    if (done == static_cast<size_t>(-1) && errno != E2BIG) {
+      out += '?';  // a character the other side lacks
+      ++in;
+      --inLeft;
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string ToTerminalText(std::string_view cp1251) {
+  const std::string charset = TerminalCharset();
+  return IsUtf8(charset) ? Cp1251ToUtf8(cp1251) : Convert(cp1251, charset.c_str(), "CP1251");
+}
+
+std::string FromTerminalText(std::string_view terminal) {
+  const std::string charset = TerminalCharset();
+  return IsUtf8(charset) ? Utf8ToCp1251(terminal) : Convert(terminal, "CP1251", charset.c_str());
+}
+
+}  // namespace zelta

@@ -1,0 +1,48 @@
+#include "text/cp1251_codec.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+namespace zelta {
+namespace {
+
+std::string IconvToUtf8(std::string in) {
+  iconv_t cd = iconv_open("UTF-8", "CP1251");
+  std::string out(16, '\0');
+  char* inPtr = in.data();
+  size_t inLeft = in.size();
+  char* outPtr = out.data();
+  size_t outLeft = out.size();
+  const size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv_close(cd);
+  if (done == static_cast<size_t>(-1)) return {};
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+TEST(Cp1251Codec, EveryByteMatchesTheSystemConverterAndRoundTrips) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    const std::string utf8 = Cp1251ToUtf8(byte);
+    const std::string expected = IconvToUtf8(byte);
+    if (!expected.empty()) {  // iconv leaves 0x98 undefined
+      EXPECT_EQ(utf8, expected) << "byte " << b;
+    }
+    EXPECT_EQ(Utf8ToCp1251(utf8), byte) << "byte " << b;
+  }
+}
+
+TEST(Cp1251Codec, CharactersTheCodePageLacksBecomeQuestionMarks) {
+  struct Case { const char* utf8; const char* cp1251; };
+  const Case cases[] = {
+      {"日本", "??"},
+      {"a\xC3", "a?"},          // truncated sequence
+      {"\xFF" "b", "?b"},       // invalid lead byte
+      {"€ №", "\x88 \xB9"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1251(c.utf8), c.cp1251) << c.utf8;
+}
+
+}  // namespace
+}  // namespace zelta
