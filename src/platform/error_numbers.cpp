@@ -11,6 +11,7 @@ std::string ErrorDescription(int number) {
   static const std::map<int, std::string> descriptions = {
       {kInvalidArgument, Utf8ToCp1251("Недопустимый вызов процедуры или аргумент")},
       {kOverflow, Utf8ToCp1251("Переполнение")},
+      {kTypeMismatch, Utf8ToCp1251("Несоответствие типа")},
       {kBadFileName, Utf8ToCp1251("Недопустимое имя или номер файла")},
       {kFileNotFound, Utf8ToCp1251("Файл не найден")},
       {kDeviceIoError, Utf8ToCp1251("Ошибка ввода/вывода на устройстве")},

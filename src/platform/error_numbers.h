@@ -10,6 +10,7 @@ namespace zelta {
 enum ErrorNumber : int {
   kInvalidArgument = 5,
   kOverflow = 6,
+  kTypeMismatch = 13,
   kBadFileName = 52,
   kFileNotFound = 53,
   kDeviceIoError = 57,
