@@ -1,0 +1,14 @@
+// Cutting a statement's argument text into numbered arguments.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelta {
+
+// Argument n (1..12) of an argument text: commas outside double quotes separate; nothing is
+// trimmed or removed. "" for n outside 1..12. Throws NumberedError(kOverflow) when n >= 2 and a
+// separator up to the one that ends argument n stands at a position (1-based) above 32767.
+std::string GetArgument(std::string_view argumentText, int n);
+
+}  // namespace zelta

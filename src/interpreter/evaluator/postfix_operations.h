@@ -1,0 +1,21 @@
+// The operators, functions and constants of postfix evaluation. Each operation gives no value
+// when it fails (division by zero, no real result, a result beyond the number's range).
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace zelta {
+
+// "+", "-", "*", "/", "%" or "^".
+bool IsOperatorToken(std::string_view token);
+std::optional<double> ApplyOperator(char op, double a, double b);
+
+using PostfixFunction = std::optional<double> (*)(double);
+// "sin", "cos", "tan", "atn" (in degrees, in single precision), "exp", "log"; nullptr otherwise.
+PostfixFunction FindFunction(std::string_view name);
+
+// "pi" and "e".
+std::optional<double> ConstantValue(std::string_view name);
+
+}  // namespace zelta
