@@ -46,14 +46,15 @@ bool PlainNumberWriter::AtGroupSeparator() const {
 void PlainNumberWriter::CopyDigits(char* out, bool wholePart) {
   while (position_ < text_.size()) {
     const char c = text_[position_];
-    if (wholePart && AtGroupSeparator()) {
+    if (IsDigit(c)) {
+      out[length_++] = c;
+      ++digits_;
+      ++position_;
+    } else if (wholePart && AtGroupSeparator()) {
       position_ += settings_.groupSeparator.size();
-      continue;
+    } else {
+      return;
     }
-    if (!IsDigit(c)) return;
-    out[length_++] = c;
-    ++digits_;
-    ++position_;
   }
 }
 

@@ -87,7 +87,8 @@ void CExpressionEvaluator::ParseFactor(int depth) {
     }
     return;
   }
-  if (mayNest && FindFunction(currentToken_) != nullptr) {
+  const bool isFunction = FindFunction(currentToken_) != nullptr;
+  if (mayNest && isFunction) {
     const std::string_view function = currentToken_;
     Advance();
     ParseFactor(depth + 1);
@@ -95,7 +96,7 @@ void CExpressionEvaluator::ParseFactor(int depth) {
     return;
   }
   postfixUnreadable_ = postfixUnreadable_ || currentToken_.empty() || IsOperatorToken(currentToken_) ||
-                       currentToken_ == "(" || FindFunction(currentToken_) != nullptr;
+                       currentToken_ == "(" || isFunction;
   AppendOperand(currentToken_, negated);
   Advance();
 }

@@ -9,7 +9,8 @@ enum class ScannerState { kBeforeToken, kInToken, kAfterToken };
 
 void ExpressionScanner::Start(std::string_view source, std::string_view operatorSet) {
   source_ = source;
-  operators_ = operatorSet;
+  isOperator_.fill(false);
+  for (const char c : operatorSet) isOperator_[static_cast<unsigned char>(c)] = true;
   position_ = 0;
 }
 
@@ -19,7 +20,7 @@ ScannedToken ExpressionScanner::NextToken() {
   std::size_t tokenStart = position_;
   while (position_ < source_.size()) {
     const char c = source_[position_];
-    if (operators_.find(c) != std::string_view::npos) {
+    if (isOperator_[static_cast<unsigned char>(c)]) {
       ++position_;
       result.delimiter = c;
       break;

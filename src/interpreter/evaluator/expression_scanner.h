@@ -2,6 +2,7 @@
 // and, while normalising, cut off by operator characters.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace zelta {
@@ -20,7 +21,7 @@ class ExpressionScanner {
 
  private:
   std::string_view source_;
-  std::string_view operators_;
+  std::array<bool, 256> isOperator_{};  // the operator set, by character code
   std::size_t position_ = 0;
 };
 

@@ -87,6 +87,7 @@ std::optional<double> ApplyOperator(char op, double a, double b) {
 }
 
 PostfixFunction FindFunction(std::string_view name) {
+  if (name.size() != 3) return nullptr;
   for (const NamedFunction& entry : kFunctions) {
     if (entry.name == name) return entry.function;
   }
