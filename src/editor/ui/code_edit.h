@@ -1,0 +1,36 @@
+// `code`, the editing control: the font, gutter, margin line and keys of the Editor, and the
+// caret in virtual space (it may stand past the end of a line).
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include "editor/core/new_project_template.h"
+
+class QMenu;
+
+namespace zelta {
+
+class CodeEdit : public QsciScintilla {
+  Q_OBJECT
+ public:
+  explicit CodeEdit(QWidget* parent);
+
+  void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
+  // Lets the window's shortcut take this key instead of the control's own command.
+  void ReleaseKey(int key);
+
+  CaretPlace Caret() const;
+  void SetCaret(CaretPlace place);
+  // The text as the control holds it: UTF-8, lines joined by LF.
+  QByteArray Utf8Text() const;
+  void SetUtf8Text(const QByteArray& text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  QMenu* contextMenu_ = nullptr;
+};
+
+}  // namespace zelta

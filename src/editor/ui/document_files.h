@@ -1,0 +1,15 @@
+// Reading and writing document files. A write goes to a temporary file that replaces the old one
+// only when it is complete, so a failed save never loses the file on disk.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace zelta {
+
+// The file's bytes, or nothing with the system's description of the failure in `error`.
+std::optional<std::string> ReadDocumentFile(const QString& path, QString& error);
+bool WriteDocumentFile(const QString& path, const std::string& bytes, QString& error);
+
+}  // namespace zelta

@@ -1,0 +1,51 @@
+#include "editor/ui/editor_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace zelta {
+namespace {
+
+const QString kTitle = QStringLiteral("Zelta Editor");
+
+std::optional<QString> RunFileDialog(QFileDialog& dialog) {
+  dialog.setDefaultSuffix(QStringLiteral("ztc"));
+  dialog.setSizeGripEnabled(true);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+SaveAnswer QtEditorDialogs::AskToSave(QWidget* parent) {
+  QMessageBox box(QMessageBox::Warning, kTitle, QString::fromUtf8("Сохранить текущий проект?"),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return SaveAnswer::Yes;
+    case QMessageBox::No: return SaveAnswer::No;
+    default: return SaveAnswer::Cancel;
+  }
+}
+
+std::optional<QString> QtEditorDialogs::ChooseFileToOpen(QWidget* parent) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({QStringLiteral("Zelta Project (*.ztc)"), QStringLiteral("Zelta Library (*.zte)"),
+                         QStringLiteral("All files (*)")});
+  return RunFileDialog(dialog);
+}
+
+std::optional<QString> QtEditorDialogs::ChooseFileToSave(QWidget* parent) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters({QString::fromUtf8("Проект Zelta (*.ztc)"), QString::fromUtf8("Библиотека Zelta (*.zte)")});
+  return RunFileDialog(dialog);
+}
+
+void QtEditorDialogs::ShowError(QWidget* parent, const QString& text) {
+  QMessageBox::critical(parent, kTitle, text);
+}
+
+}  // namespace zelta

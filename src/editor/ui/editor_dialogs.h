@@ -1,0 +1,35 @@
+// The questions and file choices of the main window, behind an interface so that the window's
+// commands can be driven without a person at the screen.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace zelta {
+
+enum class SaveAnswer { Yes, No, Cancel };
+
+class EditorDialogs {
+ public:
+  virtual ~EditorDialogs() = default;
+  // "Сохранить текущий проект?" with Yes, No and Cancel.
+  virtual SaveAnswer AskToSave(QWidget* parent) = 0;
+  // The open and save dialogs; nothing when cancelled.
+  virtual std::optional<QString> ChooseFileToOpen(QWidget* parent) = 0;
+  virtual std::optional<QString> ChooseFileToSave(QWidget* parent) = 0;
+  // A failed file operation or build.
+  virtual void ShowError(QWidget* parent, const QString& text) = 0;
+};
+
+// The dialogs as windows.
+class QtEditorDialogs : public EditorDialogs {
+ public:
+  SaveAnswer AskToSave(QWidget* parent) override;
+  std::optional<QString> ChooseFileToOpen(QWidget* parent) override;
+  std::optional<QString> ChooseFileToSave(QWidget* parent) override;
+  void ShowError(QWidget* parent, const QString& text) override;
+};
+
+}  // namespace zelta

@@ -1,0 +1,39 @@
+#include "editor/ui/status_panels.h"
+
+namespace zelta {
+namespace {
+
+struct PanelLook {
+  const char* designText;
+  Qt::Alignment alignment;
+};
+
+constexpr PanelLook kPanels[] = {
+    {"CARET", Qt::AlignCenter},
+    {"NUM", Qt::AlignCenter},
+    {"CAPS", Qt::AlignCenter},
+    {"SAVED", Qt::AlignLeft | Qt::AlignVCenter},
+};
+
+}  // namespace
+
+StatusPanels::StatusPanels(QStatusBar* footer) {
+  footer->setFixedHeight(kHeight);
+  footer->setSizeGripEnabled(false);
+  for (size_t i = 0; i < labels_.size(); ++i) {
+    auto* label = new QLabel(QString::fromLatin1(kPanels[i].designText), footer);
+    label->setAlignment(kPanels[i].alignment);
+    label->setFixedWidth(kPanelWidth);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    footer->addPermanentWidget(label);
+    labels_[i] = label;
+  }
+}
+
+void StatusPanels::SetText(Panel panel, const QString& text) {
+  QLabel* target = label(panel);
+  if (target->text() != text) target->setText(text);
+}
+
+}  // namespace zelta

@@ -1,0 +1,25 @@
+// The status bar `footer`: panel 0 takes the hints (the bar's own message area, as wide as the bar
+// less the four fixed panels), panels 1 to 4 are 50 pixels each.
+#pragma once
+
+#include <QLabel>
+#include <QStatusBar>
+#include <array>
+
+namespace zelta {
+
+class StatusPanels {
+ public:
+  enum Panel { kCaret = 1, kNum = 2, kCaps = 3, kSaved = 4 };
+  static constexpr int kPanelWidth = 50;
+  static constexpr int kHeight = 19;
+
+  explicit StatusPanels(QStatusBar* footer);
+  void SetText(Panel panel, const QString& text);
+  QLabel* label(Panel panel) const { return labels_[panel - 1]; }
+
+ private:
+  std::array<QLabel*, 4> labels_{};
+};
+
+}  // namespace zelta

@@ -1,0 +1,32 @@
+// Colours the editing control with TSynZeltaSyn: one style per token kind, each drawn with the
+// kind's attribute. The control's text is UTF-8; each line is scanned as code page 1251 and the
+// tokens are mapped back onto the UTF-8 bytes.
+#pragma once
+
+#include <Qsci/qscilexercustom.h>
+
+#include "editor/core/zelta_highlighter.h"
+
+namespace zelta {
+
+class ZeltaLexer : public QsciLexerCustom {
+  Q_OBJECT
+ public:
+  explicit ZeltaLexer(QObject* parent);
+
+  const char* language() const override { return TSynZeltaSyn::kLanguageName; }
+  QString description(int style) const override;
+  QColor defaultColor(int style) const override;
+  QFont defaultFont(int style) const override;
+  QColor defaultPaper(int style) const override;
+  void styleText(int start, int end) override;
+
+  // The styles of one line (code page 1251 bytes scanned, `utf8` its bytes in the control), one
+  // style number per UTF-8 byte.
+  static QByteArray LineStyles(const QByteArray& utf8);
+
+ private:
+  TSynZeltaSyn scanner_;
+};
+
+}  // namespace zelta
