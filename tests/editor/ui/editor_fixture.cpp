@@ -1,0 +1,74 @@
+#include "editor_fixture.h"
+
+#include <QThread>
+
+#include "platform/qt_text.h"
+
+namespace zelta::test {
+
+namespace fs = std::filesystem;
+
+SaveAnswer ScriptedDialogs::AskToSave(QWidget*) {
+  ++log_->questions;
+  const SaveAnswer answer = answers.empty() ? SaveAnswer::Cancel : answers.front();
+  if (!answers.empty()) answers.pop_front();
+  return answer;
+}
+
+std::optional<QString> ScriptedDialogs::NextFile() {
+  if (files.empty()) return std::nullopt;
+  const QString file = files.front();
+  files.pop_front();
+  if (file.isEmpty()) return std::nullopt;
+  return file;
+}
+
+std::optional<QString> ScriptedDialogs::ChooseFileToOpen(QWidget*) {
+  ++log_->openDialogs;
+  return NextFile();
+}
+
+std::optional<QString> ScriptedDialogs::ChooseFileToSave(QWidget*) {
+  ++log_->saveDialogs;
+  return NextFile();
+}
+
+EditorFixture::EditorFixture(const std::string& stub) {
+  fs::create_directories(tool());
+  fs::copy_file(fs::path(ZELTA_TOOLCHAIN_DIR) / "build.exe", tool() / "build.exe");
+  temp.Write("tool/Zelta.dat", stub);
+}
+
+Teditor& EditorFixture::Start(std::optional<std::string> fileArgument) {
+  auto dialogs = std::make_unique<ScriptedDialogs>(log);
+  dialogs_ = dialogs.get();
+  EditorSetup setup;
+  setup.editorFolder = temp.slashed() + "tool/";
+  setup.executablePath = (tool() / "zte.exe").string();
+  setup.dataHome = (temp.path() / "data").string();
+  setup.fileToOpen = std::move(fileArgument);
+  editor = std::make_unique<Teditor>(std::move(setup), std::move(dialogs));
+  editor->show();
+  Settle();
+  return *editor;
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!condition() && waited.elapsed() < 20000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return condition();
+}
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(12);
+  }
+  QApplication::processEvents();
+}
+
+}  // namespace zelta::test
