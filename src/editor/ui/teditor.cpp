@@ -87,7 +87,13 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
   footertimerTimer();
 }
 
-Teditor::~Teditor() { qApp->removeEventFilter(this); }
+Teditor::~Teditor() {
+  qApp->removeEventFilter(this);
+  // The processes end with the window; their signals must not reach it half destroyed.
+  builder_->disconnect(this);
+  program_->disconnect(this);
+  delete about_;
+}
 
 QAction* Teditor::action(const QString& name) const {
   const auto it = actions_.find(name);

@@ -1,5 +1,6 @@
 // Widget tests run with a QApplication on the offscreen platform, with HOME and XDG_DATA_HOME in
-// a temporary folder so that nothing outside it is written.
+// a temporary folder so that nothing outside it is written. The Builder reports failures on the
+// terminal form, which ends at once without an answer, instead of in a window nobody can close.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("ZELTA_UI", "tty", 1);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
