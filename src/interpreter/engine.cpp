@@ -1,0 +1,181 @@
+#include "interpreter/engine.h"
+
+#include <vector>
+
+#include "interpreter/arguments/arguments.h"
+#include "interpreter/arguments/conversions.h"
+#include "interpreter/condition.h"
+#include "interpreter/error_report.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/skip_on_failure.h"
+#include "interpreter/statement_dispatch.h"
+#include "interpreter/value_evaluation.h"
+#include "text/cp1251_case.h"
+#include "text/trim.h"
+
+namespace zelta {
+namespace {
+
+bool StartsWithUpper(std::string_view line, std::string_view upperPrefix) {
+  if (line.size() < upperPrefix.size()) return false;
+  for (size_t i = 0; i < upperPrefix.size(); ++i)
+    if (UpperChar(line[i]) != upperPrefix[i]) return false;
+  return true;
+}
+
+// The text up to the first blank, and the rest after it.
+std::pair<std::string_view, std::string_view> CutAtBlank(std::string_view text) {
+  const size_t blank = text.find(' ');
+  if (blank == std::string_view::npos) return {text, {}};
+  return {text.substr(0, blank), text.substr(blank + 1)};
+}
+
+int32_t LoopBound(Interpreter& interpreter, const std::string& value) {
+  return ResultOr<int32_t>(0, [&] { return TextToLong(EvaluateValue(interpreter, value), interpreter.settings); });
+}
+
+// The working state of one running call.
+class Call {
+ public:
+  Call(Interpreter& interpreter, const FunctionRecord& function) : interpreter_(interpreter), function_(function) {}
+
+  std::string Run() {
+    const auto& lines = function_.lines;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      if (RunControlLine(line, i)) continue;
+      if (!ifStack_.empty() && !ifStack_.back()) continue;
+      StatementOutcome out;
+      Attempt([&] { out = ExecuteStatement(interpreter_, line); });
+      if (out.flow == StatementFlow::Exit) break;
+      if (out.flow == StatementFlow::Return) returnValue_ = EvaluateValue(interpreter_, out.returnText);
+    }
+    return std::move(returnValue_);
+  }
+
+ private:
+  // True when the line was a control line; `i` moves back to a FOR when its loop goes on.
+  bool RunControlLine(const std::string& line, size_t& i) {
+    if (StartsWithUpper(line, "IF ")) {
+      ifStack_.push_back(0);
+      Attempt([&] { ifStack_.back() = EvaluateCondition(interpreter_, Trim(std::string_view(line).substr(3))); });
+    } else if (StartsWithUpper(line, "ENDIF")) {
+      if (!ifStack_.empty())
+        ifStack_.pop_back();
+      else
+        ReportOwnError(interpreter_, "EndIf: размер стека равен нулю.");
+    } else if (StartsWithUpper(line, "FOR ")) {
+      StartLoop(Trim(std::string_view(line).substr(4)), static_cast<int32_t>(i + 1));
+    } else if (StartsWithUpper(line, "NEXT ")) {
+      NextPass(Trim(std::string_view(line).substr(5)), i);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void StartLoop(std::string_view header, int32_t line) {
+    loop_ = ParseLoopHeader(interpreter_, header);
+    if (loop_.step == 0) loop_.step = 1;
+    loop_.line = line;
+    const std::string startText = NumberToText(loop_.start, interpreter_.settings);
+    bool found = false;
+    for (VariableRecord& variable : interpreter_.store.TopFrame()) {
+      if (variable.name != loop_.name) continue;
+      found = true;
+      variable.loopEnd = loop_.end;
+      variable.loopStart = loop_.start;
+      variable.loopStep = loop_.step;
+      variable.loopName = loop_.name;
+      variable.loopLine = loop_.line;
+      variable.value = startText;
+    }
+    if (found) return;
+    interpreter_.store.SetPublicLoop(loop_.name, loop_);
+    interpreter_.store.AssignVariable(loop_.name, startText);
+  }
+
+  void NextPass(std::string_view variableText, size_t& i) {
+    const std::string name = ToUpper(variableText);
+    if (!AdvanceLoops(interpreter_.store.TopFrame(), name, i)) AdvanceLoops(interpreter_.store.publics(), name, i);
+  }
+
+  // Steps every variable of that name; false when the list holds none.
+  bool AdvanceLoops(VariableList& variables, const std::string& name, size_t& i) {
+    bool found = false;
+    for (VariableRecord& variable : variables) {
+      if (variable.name != name) continue;
+      found = true;
+      // A value that is no longer a number ends the loop instead of repeating it for ever.
+      if (!IsNumber(variable.value, interpreter_.settings)) continue;
+      const double next = TextToDouble(variable.value, interpreter_.settings) + variable.loopStep;
+      variable.value = NumberToText(next, interpreter_.settings);
+      const bool goesOn = variable.loopStep < 1 ? next >= variable.loopEnd : next <= variable.loopEnd;
+      if (goesOn) i = static_cast<size_t>(variable.loopLine) - 1;
+    }
+    return found;
+  }
+
+  Interpreter& interpreter_;
+  const FunctionRecord& function_;
+  std::string returnValue_;
+  std::vector<uint8_t> ifStack_;
+  LoopRecord loop_;
+};
+
+}  // namespace
+
+std::string CallFunction(Interpreter& interpreter, std::string_view name, std::string_view argumentText,
+                         std::string_view statementText) {
+  FunctionRecord* function = FindFunction(interpreter.functions, name);
+  if (!function) return EvaluateValue(interpreter, statementText);
+  if (interpreter.store.CallDepth() >= interpreter.callDepthLimit) {
+    ReportOwnError(interpreter, "Вызов функции отклонён: вложенность вызовов превысила " +
+                                    std::to_string(interpreter.callDepthLimit) + ".");
+    return {};
+  }
+  const std::string_view arguments = Trim(argumentText);
+  for (size_t k = 0; k < function->params.size(); ++k) {
+    ParameterRecord& param = function->params[k];
+    Attempt([&] { param.value = EvaluateValue(interpreter, GetArgument(arguments, static_cast<int>(k + 1))); });
+  }
+  interpreter.store.OpenFrame();
+  for (const ParameterRecord& param : function->params)
+    interpreter.store.TopFrame().push_back(VariableRecord::Named(param.name, param.value));
+  std::string result;
+  try {
+    result = Call(interpreter, *function).Run();
+  } catch (...) {
+    interpreter.store.CloseFrame();
+    throw;
+  }
+  interpreter.store.CloseFrame();
+  return result;
+}
+
+LoopRecord ParseLoopHeader(Interpreter& interpreter, std::string_view header) {
+  LoopRecord loop;
+  const size_t equals = header.find('=');
+  if (equals != std::string_view::npos) loop.name = ToUpper(Trim(header.substr(0, equals)));
+  const std::string_view r = TrimLeft(equals == std::string_view::npos ? header : header.substr(equals + 1));
+  const auto [startText, afterStart] = CutAtBlank(r);
+  const std::string startValue = EvaluateValue(interpreter, TrimRight(startText));
+  const std::string_view t = Trim(CutAtBlank(Trim(afterStart)).second);
+  std::string endValue;
+  std::string stepValue;
+  if (t.find(' ') != std::string_view::npos) {
+    const auto [endText, afterEnd] = CutAtBlank(t);
+    endValue = EvaluateValue(interpreter, endText);
+    stepValue = EvaluateValue(interpreter, CutAtBlank(afterEnd).second);
+  } else {
+    endValue = EvaluateValue(interpreter, t);
+    stepValue = EvaluateValue(interpreter, "1");
+  }
+  if (stepValue.empty()) stepValue = "1";
+  loop.start = LoopBound(interpreter, startValue);
+  loop.end = LoopBound(interpreter, endValue);
+  loop.step = LoopBound(interpreter, stepValue);
+  return loop;
+}
+
+}  // namespace zelta

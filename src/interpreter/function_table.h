@@ -1,0 +1,34 @@
+// The function table: the functions of the program text, filled once at start-up.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelta {
+
+struct ParameterRecord {
+  std::string name;
+  std::string value;  // the argument of the latest call
+};
+
+struct FunctionRecord {
+  std::string name;  // upper-cased and trimmed; "$" and the function code for Builder output
+  std::vector<ParameterRecord> params;
+  std::vector<std::string> lines;  // body lines, stored unchanged
+};
+
+using FunctionTable = std::vector<FunctionRecord>;
+
+inline constexpr int kMaxParameters = 12;
+
+// Cuts the program text into lines and functions. Only lines followed by CR LF are read. A header
+// met inside a function is dropped after `reportNested` is called.
+FunctionTable FillFunctionTable(std::string_view text, const std::function<void()>& reportNested);
+
+// The first record of that name, compared after upper-casing the name (function codes kept).
+const FunctionRecord* FindFunction(const FunctionTable& table, std::string_view name);
+FunctionRecord* FindFunction(FunctionTable& table, std::string_view name);
+
+}  // namespace zelta

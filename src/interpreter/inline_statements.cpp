@@ -1,0 +1,69 @@
+// The small statements that the dispatch handles itself.
+#include <cstdlib>
+
+#include "interpreter/arguments/conversions.h"
+#include "interpreter/arguments/wait_seconds.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/statement_handlers.h"
+#include "interpreter/value_evaluation.h"
+
+namespace zelta {
+
+StatementOutcome RunMovx(Interpreter& interpreter, std::string_view arguments) {
+  interpreter.store.AssignVariable(arguments, interpreter.resultRegister);
+  return {};
+}
+
+StatementOutcome RunHalt(Interpreter&, std::string_view) { throw ProgramHalted{}; }
+
+StatementOutcome RunExit(Interpreter&, std::string_view) { return {StatementFlow::Exit, {}}; }
+
+StatementOutcome RunReturn(Interpreter&, std::string_view arguments) {
+  return {StatementFlow::Return, std::string(arguments)};
+}
+
+StatementOutcome RunCom(Interpreter& interpreter, std::string_view arguments) {
+  ExecuteStatement(interpreter, EvaluateValue(interpreter, arguments));
+  return {};
+}
+
+StatementOutcome RunDelay(Interpreter& interpreter, std::string_view arguments) {
+  const float seconds = TextToSingle(EvaluateValue(interpreter, arguments), interpreter.settings);
+  WaitSeconds(seconds, [&] { interpreter.host.ProcessEvents(); });
+  return {};
+}
+
+// Windows take the desktop's visual style without asking; the statement has nothing to switch on.
+StatementOutcome RunXpStyle(Interpreter&, std::string_view) { return {}; }
+
+StatementOutcome RunRnd(Interpreter& interpreter, std::string_view arguments) {
+  const int16_t n = TextToInteger(EvaluateValue(interpreter, arguments), interpreter.settings);
+  interpreter.resultRegister = WholeNumberToText(interpreter.random.RandomNumber(n));
+  return {};
+}
+
+StatementOutcome RunBeep(Interpreter& interpreter, std::string_view) {
+  interpreter.host.Beep();
+  return {};
+}
+
+StatementOutcome RunLen(Interpreter& interpreter, std::string_view arguments) {
+  interpreter.resultRegister = WholeNumberToText(static_cast<int64_t>(EvaluateValue(interpreter, arguments).size()));
+  return {};
+}
+
+StatementOutcome RunStrOn(Interpreter& interpreter, std::string_view) {
+  interpreter.stringMode = true;
+  return {};
+}
+
+StatementOutcome RunStrOff(Interpreter& interpreter, std::string_view) {
+  interpreter.stringMode = false;
+  return {};
+}
+
+StatementOutcome RunStay(Interpreter& interpreter, std::string_view) {
+  for (;;) interpreter.host.IdleForever();
+}
+
+}  // namespace zelta

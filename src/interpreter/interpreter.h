@@ -1,0 +1,47 @@
+// The one state object of a running program: every table and switch of the Interpreter.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "interpreter/arguments/random_number.h"
+#include "interpreter/console.h"
+#include "interpreter/evaluator/expression_evaluator.h"
+#include "interpreter/function_table.h"
+#include "interpreter/host.h"
+#include "interpreter/variable_store.h"
+#include "text/regional_settings.h"
+
+namespace zelta {
+
+enum class InputStream : uint8_t { Msg = 0, Console = 1 };
+enum class OutputStream : uint8_t { Msg = 0, Console = 1, File = 2 };
+
+// Calls nest at most this deep; a deeper call is refused with a message.
+inline constexpr int32_t kDefaultCallDepthLimit = 10000;
+
+// HALT: unwinds the running program to its start-up, which ends the process.
+struct ProgramHalted {};
+
+struct Interpreter {
+  Interpreter(const RegionalSettings& regional, Host& userInterface, Console& programConsole)
+      : settings(regional), host(userInterface), console(programConsole), evaluator(settings) {}
+
+  RegionalSettings settings;
+  Host& host;
+  Console& console;
+  std::string appPath;  // the program's folder, ending with a separator
+  int32_t callDepthLimit = kDefaultCallDepthLimit;
+
+  FunctionTable functions;
+  VariableStore store;
+  std::string resultRegister;
+  bool stringMode = false;
+  InputStream input = InputStream::Msg;
+  OutputStream output = OutputStream::Msg;
+  RandomNumbers random;
+  // Shared by every value evaluation: it keeps nothing from one expression to the next.
+  CExpressionEvaluator evaluator;
+};
+
+}  // namespace zelta

@@ -1,0 +1,54 @@
+// Zelta.dat: the stub that every program image starts as. It reads the program tail of its own
+// image, runs MAIN, and ends only through HALT or from outside.
+#include <unistd.h>
+
+#include <clocale>
+#include <iostream>
+#include <memory>
+
+#include "interpreter/engine.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/large_stack.h"
+#include "interpreter/program_loader.h"
+#include "interpreter/qt_host.h"
+#include "interpreter/tty_host.h"
+#include "platform/paths.h"
+#include "platform/regional_settings_reader.h"
+#include "platform/ui_mode.h"
+
+namespace {
+
+using namespace zelta;
+
+// Room for the deepest nesting of calls that the engine allows.
+constexpr size_t kProgramStackBytes = size_t{1} << 30;
+
+std::unique_ptr<Host> MakeHost(int& argc, char** argv, bool isTerminal) {
+  if (DetectUiMode() == UiMode::Gui) return std::make_unique<QtHost>(argc, argv);
+  return std::make_unique<TtyHost>(std::cin, std::cout, isTerminal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  const std::string imagePath = OwnImagePath(ExecutablePath());
+  const bool isTerminal = isatty(STDOUT_FILENO) == 1;
+  std::unique_ptr<Host> host = MakeHost(argc, argv, isTerminal);
+  Console console(std::cin, std::cout, isTerminal);
+  Interpreter interpreter(ReadRegionalSettings(), *host, console);
+  interpreter.appPath = ExecutableFolder();
+  const std::optional<std::string> entry = LoadProgram(interpreter, imagePath);
+  if (!entry) return 0;
+  bool halted = false;
+  RunOnLargeStack(kProgramStackBytes, [&] {
+    try {
+      CallFunction(interpreter, *entry, {}, {});
+    } catch (const ProgramHalted&) {
+      halted = true;
+    }
+  });
+  std::cout << std::flush;
+  if (halted) return 0;
+  host->IdleForever();
+}

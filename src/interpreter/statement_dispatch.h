@@ -1,0 +1,23 @@
+// Statement dispatch: cuts a body line into its keyword and argument text and runs the statement
+// that the keyword names; any other line is a call of a program function, or a value.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelta {
+
+struct Interpreter;
+
+enum class StatementFlow { Next, Exit, Return };
+
+// What a statement tells the running function: go on, leave (EXIT), or set the return value to
+// the value of `returnText` (RETURN).
+struct StatementOutcome {
+  StatementFlow flow = StatementFlow::Next;
+  std::string returnText;
+};
+
+StatementOutcome ExecuteStatement(Interpreter& interpreter, std::string_view statement);
+
+}  // namespace zelta

@@ -1,0 +1,17 @@
+// Values: every value is a text. EvaluateValue cuts a value text into pieces at "&" outside
+// quotes; a quoted piece is a literal; in any other piece the named constants and then the
+// variables are replaced by their values, and a piece that then looks numeric is computed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelta {
+
+struct Interpreter;
+
+inline constexpr size_t kMaxValuePieces = 50;
+
+std::string EvaluateValue(Interpreter& interpreter, std::string_view text);
+
+}  // namespace zelta

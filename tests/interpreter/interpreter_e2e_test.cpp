@@ -1,0 +1,150 @@
+// Program images built by the real build.exe and run as processes in tty mode, with scripted
+// standard input, under a comma locale and a point locale.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "support/process_run.h"
+#include "support/temp_folder.h"
+
+namespace zelta {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Locale {
+  std::string name;
+  std::string point;  // how the locale writes the decimal separator
+};
+
+void PrintTo(const Locale& locale, std::ostream* out) { *out << locale.name; }
+
+std::string Source(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (std::string_view line : lines) text += test::Cp(line) + "\r\n";
+  return text;
+}
+
+class ProgramRun : public ::testing::TestWithParam<Locale> {
+ protected:
+  void SetUp() override {
+    fs::create_directories(tool());
+    fs::create_directories(runFolder());
+    for (const char* program : {"build.exe", "Zelta.dat"})
+      fs::copy_file(fs::path(ZELTA_TOOLCHAIN_DIR) / program, tool() / program);
+    fs::copy(fs::path(ZELTA_TOOLCHAIN_DIR) / "LIB", tool() / "LIB", fs::copy_options::recursive);
+  }
+
+  fs::path tool() const { return temp.path() / "tool"; }
+  fs::path runFolder() const { return temp.path() / "run"; }
+  fs::path program() const { return runFolder() / "prog.exe"; }
+
+  // Builds the source (UTF-8 lines, written in code page 1251 with CR LF) into run/prog.exe.
+  void Build(std::initializer_list<std::string_view> lines) {
+    temp.Write("tool/BUILD_", Source(lines));
+    test::ProcessRun run;
+    run.program = (tool() / "build.exe").string();
+    run.environment = {{"ZELTA_UI", "tty"}, {"LC_ALL", GetParam().name}};
+    const test::ProcessResult built = test::RunProcess(run);
+    ASSERT_EQ(built.exitStatus, 0) << built.err;
+    fs::rename(tool() / "BUILD_.EXE", program());
+  }
+
+  test::ProcessResult Run(const std::string& input = "", int timeoutSeconds = 30, fs::path image = {}) const {
+    test::ProcessRun run;
+    run.program = (image.empty() ? program() : image).string();
+    run.workingFolder = runFolder().string();
+    run.input = input;
+    run.environment = {{"ZELTA_UI", "tty"}, {"LC_ALL", GetParam().name}};
+    run.timeoutSeconds = timeoutSeconds;
+    return test::RunProcess(run);
+  }
+
+  test::TempFolder temp;
+};
+
+TEST_P(ProgramRun, TalksOnTheConsoleAndHalts) {
+  Build({"FUNCTION MAIN {}", "IO CONSOLE, CONSOLE", "INIT \"Привет\"", "WRITE \"Как вас зовут?\" & CRLF", "READ NAME",
+         "WRITE \"Здравствуйте, \" & NAME & \"!\" & CRLF", "READ N, NUM", "Total = N * 2 + 0.5",
+         "WRITE Total & CRLF", "HALT", "WRITE \"not reached\"", "ENDFUNC"});
+  const auto result = Run("Мир\n1" + GetParam().point + "25\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, "Как вас зовут?\r\nЗдравствуйте, Мир!\r\n3\r\n");
+}
+
+TEST_P(ProgramRun, ArithmeticStringsAndLoopsThroughFunctionCodes) {
+  std::vector<std::string> lines = {"FUNCTION MAIN {}", "IO CONSOLE, CONSOLE", "INIT", "S = \"abcdef\"",
+                                    "Part = MID S, 2, 3", "WRITE Part & \";\" & 10 / 4 & \";\"",
+                                    "FOR I = 1 TO 3", "IF I <> 2", "WRITE I", "ENDIF", "NEXT I",
+                                    // Functions from the 97th on have codes with small letters.
+                                    "R = Num95", "WRITE \";\" & R", "R = Num63", "WRITE \";\" & R",
+                                    "R = Fib 12", "WRITE \";\" & R", "HALT", "ENDFUNC",
+                                    "FUNCTION Fib {n}", "IF N < 2", "RETURN N", "EXIT", "ENDIF",
+                                    "A = Fib N - 1", "B = Fib N - 2", "RETURN A + B", "ENDFUNC"};
+  for (int i = 1; i <= 120; ++i) {
+    lines.push_back("FUNCTION Num" + std::to_string(i) + " {}");
+    lines.push_back("RETURN " + std::to_string(i));
+    lines.push_back("ENDFUNC");
+  }
+  std::string source;
+  for (const std::string& line : lines) source += test::Cp(line) + "\r\n";
+  temp.Write("tool/BUILD_", source);
+  test::ProcessRun build;
+  build.program = (tool() / "build.exe").string();
+  build.environment = {{"ZELTA_UI", "tty"}, {"LC_ALL", GetParam().name}};
+  ASSERT_EQ(test::RunProcess(build).exitStatus, 0);
+  fs::rename(tool() / "BUILD_.EXE", program());
+  const auto result = Run();
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, "bcd;2" + GetParam().point + "5;13;95;63;144");
+}
+
+TEST_P(ProgramRun, ErrorsAreMessageBoxesOnTheTerminalAndTheProgramGoesOn) {
+  Build({"FUNCTION MAIN {}", "INC X", "IO CONSOLE, CONSOLE", "INIT", "WRITE \"after\"", "HALT", "ENDFUNC"});
+  const auto result = Run("\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  const std::regex expected(
+      "=== Ошибка ===\n[0-9./-]+ [0-9:]+ - INC: переменная не найдена\\.\n\\[1\\*\\] OK\n> after");
+  EXPECT_TRUE(std::regex_match(result.out, expected)) << result.out;
+}
+
+TEST_P(ProgramRun, FileWritesAppendLinesInCodePage1251) {
+  Build({"FUNCTION MAIN {}", "IO CONSOLE, FILE", "WRITE \"строка\", \"out.txt\"", "WRITE 2.5 * 2, \"out.txt\"",
+         "HALT", "ENDFUNC"});
+  ASSERT_EQ(Run().exitStatus, 0);
+  ASSERT_EQ(Run().exitStatus, 0);
+  EXPECT_EQ(test::ReadBytes(runFolder() / "out.txt"), test::Cp("строка\r\n5\r\nстрока\r\n5\r\n"));
+}
+
+TEST_P(ProgramRun, DeepRecursionIsRefusedAtTheDepthLimitWithoutACrash) {
+  Build({"FUNCTION MAIN {}", "Down 1", "IO CONSOLE, CONSOLE", "INIT", "WRITE \"deepest \" & DEEPEST", "HALT",
+         "ENDFUNC", "FUNCTION Down {n}", "PUBLIC DEEPEST, N", "Down N + 1", "ENDFUNC"});
+  const auto result = Run();
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_NE(result.out.find(" - Вызов функции отклонён: вложенность вызовов превысила 10000.\n"), std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("deepest 9999"), std::string::npos) << result.out;
+}
+
+TEST_P(ProgramRun, ARenamedImageEndsSilently) {
+  Build({"FUNCTION MAIN {}", "IO CONSOLE, CONSOLE", "INIT", "WRITE \"ran\"", "HALT", "ENDFUNC"});
+  fs::rename(program(), runFolder() / "x.com");
+  const auto result = Run("", 30, runFolder() / "x.com");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, "");
+}
+
+TEST_P(ProgramRun, MainReturningWithoutHaltKeepsTheProcessAlive) {
+  Build({"FUNCTION MAIN {}", "IO CONSOLE, CONSOLE", "INIT", "WRITE \"idle\"", "ENDFUNC"});
+  const auto result = Run("", 1);
+  EXPECT_EQ(result.exitStatus, -1);  // still running when it was killed
+  EXPECT_EQ(result.out, "idle");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ProgramRun,
+                         ::testing::Values(Locale{"ru_RU.UTF-8", ","}, Locale{"C.UTF-8", "."}),
+                         [](const auto& info) { return info.param.name == "C.UTF-8" ? "PointLocale" : "CommaLocale"; });
+
+}  // namespace
+}  // namespace zelta

@@ -1,0 +1,82 @@
+// Values: pieces, literals, named constants, variable substitution and arithmetic.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "interpreter_fixture.h"
+
+namespace zelta {
+namespace {
+
+struct ValueCase {
+  std::string text;
+  std::string value;
+};
+
+class ValueTest : public test::InterpreterTest, public ::testing::WithParamInterface<ValueCase> {
+ protected:
+  ValueTest() {
+    Execute("VAR X, 5");
+    Execute("VAR S, \"bcd\"");
+    Execute("VAR A, 5");
+  }
+};
+
+TEST_P(ValueTest, Evaluates) { EXPECT_EQ(Value(GetParam().text), GetParam().value) << GetParam().text; }
+
+INSTANTIATE_TEST_SUITE_P(
+    CommaLocale, ValueTest,
+    ::testing::Values(ValueCase{R"("a" & "b")", "ab"}, ValueCase{R"("a & b")", "a & b"}, ValueCase{R"("")", ""},
+                      ValueCase{R"(")", ""}, ValueCase{R"("say "hi"")", R"(say "hi")"}, ValueCase{"X * 2", "10"},
+                      ValueCase{R"("X=" & X)", "X=5"}, ValueCase{R"(X & "a & b")", "5a & b"},
+                      ValueCase{"S * 2", "bcd * 2"}, ValueCase{"1 + 2", "3"}, ValueCase{"05", "5"},
+                      ValueCase{"hello", "hello"}, ValueCase{"1.5 + 1", "2,5"}, ValueCase{R"("a" + "b")", R"(a" + "b)"},
+                      ValueCase{"CAT", "C5T"}, ValueCase{"crlf", "\r\n"}, ValueCase{"DLGCANCEL", std::string(1, '\0')},
+                      ValueCase{"tab & x & TAB", "\t5\t"}, ValueCase{"  ", ""}, ValueCase{"", ""},
+                      ValueCase{"1.5", "1,5"}, ValueCase{"0,5 * 3", "1,5"}));
+
+TEST_F(ValueTest, TheFiftyFirstPieceIsDropped) {
+  std::string text;
+  for (int i = 0; i < 51; ++i) text += std::string(i ? "&" : "") + "\"" + static_cast<char>('A' + i % 26) + "\"";
+  const std::string value = Value(text);
+  EXPECT_EQ(value.size(), 50u);
+  EXPECT_EQ(value.back(), 'X');  // piece 50 is "X"; piece 51 ("Y") is gone
+}
+
+TEST_F(ValueTest, PublicVariablesAreSubstitutedFirstSoTheirValuesCanNameLocals) {
+  Execute("PUBLIC P, B");
+  Execute("VAR B, 7");
+  Execute("PUBLIC X, 1");
+  EXPECT_EQ(Value("P"), "7");
+  EXPECT_EQ(Value("X"), "1");  // the public X wins over the local X
+}
+
+TEST_F(ValueTest, StringModeTurnsArithmeticOff) {
+  Execute("STRON");
+  EXPECT_EQ(Value("1 + 2"), "1 + 2");
+  Execute("STROFF");
+  EXPECT_EQ(Value("1 + 2"), "3");
+}
+
+using NamedConstantTest = test::InterpreterTest;
+
+TEST_F(NamedConstantTest, NamedConstantsAreReplacedInsideWordsBeforeVariables) {
+  Execute("VAR SCREEN, 1");
+  EXPECT_EQ(Value("SCREEN"), "S\rEEN");
+  interpreter.appPath = "/opt/app/";
+  EXPECT_EQ(Value("apppath & \"x\""), "/opt/app/x");
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(Value("NOW")[0])));
+}
+
+class PointValueTest : public test::InterpreterTest {
+ protected:
+  PointValueTest() : InterpreterTest(test::PointSettings()) {}
+};
+
+TEST_F(PointValueTest, PointLocaleComputesWithPoints) {
+  EXPECT_EQ(Value("1.5 + 1"), "2.5");
+  EXPECT_EQ(Value("10 / 4"), "2.5");
+}
+
+}  // namespace
+}  // namespace zelta
