@@ -15,6 +15,13 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 }  // namespace
 
+QFont EditorFont(int pixels) {
+  // The control sizes its fonts in points; at 96 dots per inch a pixel is 0.75 point.
+  QFont font(QStringLiteral("Liberation Mono"));
+  font.setPointSizeF(pixels * 0.75);
+  return font;
+}
+
 CodeEdit::CodeEdit(QWidget* parent) : QsciScintilla(parent) {
   setUtf8(true);
   setEolMode(EolUnix);
@@ -29,9 +36,7 @@ CodeEdit::CodeEdit(QWidget* parent) : QsciScintilla(parent) {
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
   SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
 
-  QFont gutterFont(QStringLiteral("Liberation Mono"));
-  gutterFont.setPixelSize(11);
-  setMarginsFont(gutterFont);
+  setMarginsFont(EditorFont(kGutterFontPixels));
   setMarginType(0, NumberMargin);
   setMarginLineNumbers(0, true);
   setMarginWidth(0, QStringLiteral("00000"));

@@ -10,6 +10,11 @@ class QMenu;
 
 namespace zelta {
 
+// "Courier New" of the given pixel height: Liberation Mono has the same metrics.
+inline constexpr int kCodeFontPixels = 13;
+inline constexpr int kGutterFontPixels = 11;
+QFont EditorFont(int pixels);
+
 class CodeEdit : public QsciScintilla {
   Q_OBJECT
  public:

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "editor/ui/code_edit.h"
 #include "text/cp1251_codec.h"
 
 namespace zelta {
@@ -60,8 +61,7 @@ QColor ZeltaLexer::defaultColor(int style) const {
 }
 
 QFont ZeltaLexer::defaultFont(int style) const {
-  QFont font(QStringLiteral("Liberation Mono"));
-  font.setPixelSize(13);
+  QFont font = EditorFont(kCodeFontPixels);
   if (style >= 0 && style < kTokenKindCount) {
     if (const HighlightAttribute* attribute = AttributeOfKind(static_cast<TokenKind>(style))) {
       font.setBold(attribute->bold);

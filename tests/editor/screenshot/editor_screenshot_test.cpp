@@ -1,0 +1,152 @@
+// The Editor as a user sees it: zte.exe on an X server of the test's own (Xvfb), showing a
+// highlighted sample; the screen is saved as a PNG in the build tree and must show the colours of
+// the highlighter.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+extern char** environ;
+
+namespace zelta {
+namespace {
+
+const char* const kSample =
+    "/*** Проект создан 13.12.2026 в 00:03:26 ***/\r\n"
+    "#INCLUDE Dialogs.zti\r\n"
+    "function main\r\n"
+    "  ' Приветствие пользователю\r\n"
+    "  var name\r\n"
+    "  set count = 3\r\n"
+    "  input name, \"Как вас зовут?\", \"Zelta\"\r\n"
+    "  if name ~like \"*a*\"\r\n"
+    "    msg \"Привет, \" & name, \"Zelta\"\r\n"
+    "  endif\r\n"
+    "  for i = 1 to count step 1\r\n"
+    "    write \"Строка \" & i, \"out.txt\"\r\n"
+    "  next\r\n"
+    "  halt\r\n"
+    "endfunc\r\n";
+
+// A child process with its own environment; ended and reaped with the object.
+class ChildProcess {
+ public:
+  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+               int displayPipe = -1) {
+    std::vector<char*> args, env;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& e : environment) env.push_back(const_cast<char*>(e.c_str()));
+    args.push_back(nullptr);
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (displayPipe >= 0) posix_spawn_file_actions_adddup2(&actions, displayPipe, 3);
+    if (posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), env.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~ChildProcess() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  bool started() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+std::vector<std::string> InheritedEnvironment(const std::vector<std::string>& extra) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string variable = *entry;
+    if (!variable.starts_with("QT_QPA_PLATFORM=") && !variable.starts_with("DISPLAY=")) environment.push_back(variable);
+  }
+  environment.insert(environment.end(), extra.begin(), extra.end());
+  return environment;
+}
+
+struct ScreenColours {
+  bool functionerGreen = false;
+  bool stringBlue = false;
+  size_t distinct = 0;
+};
+
+ScreenColours Inspect(const QImage& image) {
+  ScreenColours colours;
+  std::set<QRgb> seen;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (seen.size() < 1000) seen.insert(c.rgb());
+      colours.functionerGreen |= c.green() > 100 && c.red() < 50 && c.blue() < 50;
+      colours.stringBlue |= c.blue() > 200 && c.red() < 60 && c.green() < 60;
+    }
+  }
+  colours.distinct = seen.size();
+  return colours;
+}
+
+TEST(EditorScreenshot, MainWindowShowsTheHighlightedSample) {
+  test::TempFolder temp;
+  const std::string sample = temp.Write("sample.ztc", test::Cp(kSample)).string();
+
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  ChildProcess xvfb({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
+                    InheritedEnvironment({}), pipeEnds[1]);
+  close(pipeEnds[1]);
+  ASSERT_TRUE(xvfb.started());
+  std::string display;
+  char c;
+  while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') display += c;
+  close(pipeEnds[0]);
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  display = ":" + display;
+
+  const std::string home = temp.path().string();
+  ChildProcess editor({std::string(ZELTA_TOOLCHAIN_DIR) + "/zte.exe", sample},
+                      InheritedEnvironment({"DISPLAY=" + display, "HOME=" + home, "XDG_DATA_HOME=" + home + "/data",
+                                            "XDG_CONFIG_HOME=" + home + "/config", "QT_QPA_PLATFORM=xcb"}));
+  ASSERT_TRUE(editor.started());
+
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  qputenv("DISPLAY", QByteArray::fromStdString(display));
+  int argc = 1;
+  char name[] = "editor_screenshot_test";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  QImage screen;
+  ScreenColours colours;
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    QThread::msleep(250);
+    screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    colours = Inspect(screen);
+  } while (!(colours.functionerGreen && colours.stringBlue) && waited.elapsed() < 30000);
+
+  ASSERT_TRUE(screen.save(QStringLiteral(ZELTA_SCREENSHOT_PATH)));
+  EXPECT_GT(colours.distinct, 20u) << "the screen is blank";
+  EXPECT_TRUE(colours.functionerGreen) << "no green keyword on the screen";
+  EXPECT_TRUE(colours.stringBlue) << "no blue string on the screen";
+  EXPECT_TRUE(std::filesystem::exists(home + "/data/applications/zelta-editor.desktop"))
+      << "the Editor registers its file types in the data folder it was given";
+}
+
+}  // namespace
+}  // namespace zelta
