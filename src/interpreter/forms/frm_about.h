@@ -1,0 +1,43 @@
+// frmAbout: the about window of ABOUT. Closing it only hides it, so one window serves every ABOUT.
+// The site and e-mail labels open their addresses.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+class QLabel;
+
+namespace zelta {
+
+// Who made this Interpreter and its version, as the build configures them (UTF-8).
+struct AboutDetails {
+  std::string version;  // "major.minor.revision"
+  std::string makerName;
+  std::string makerSite;
+  std::string makerMail;
+};
+
+// The details this build was configured with.
+AboutDetails BuiltAboutDetails();
+
+class FrmAbout : public QDialog {
+ public:
+  // `open` receives the address of a clicked link ("mailto:..." for the e-mail), UTF-8.
+  FrmAbout(const AboutDetails& details, std::function<void(const std::string& address)> open);
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* lblSite;
+  QLabel* lblMail;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  AboutDetails details_;
+  std::function<void(const std::string&)> open_;
+};
+
+}  // namespace zelta

@@ -1,0 +1,92 @@
+#include "interpreter/forms/frm_input.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "forms/recording_boxes.h"
+#include "platform/qt_text.h"
+#include "support/temp_folder.h"
+
+namespace zelta {
+namespace {
+
+using test::Cp;
+
+class FrmInputTest : public testing::Test {
+ protected:
+  void Open(std::string_view defaultText) {
+    form = std::make_unique<FrmInput>(Cp("Имя?"), Cp("Анкета"), defaultText, warnings);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void Type(const QString& text) {
+    form->txtInput->setText(text);
+  }
+
+  test::RecordingBoxes warnings;
+  std::unique_ptr<FrmInput> form;
+};
+
+TEST_F(FrmInputTest, OpensWithTheDefaultSelectedUnderTheTitleAndPrompt) {
+  Open("Bob");
+  EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Анкета"));
+  EXPECT_EQ(form->lblCaption->text(), QString::fromUtf8("Имя?"));
+  EXPECT_EQ(form->txtInput->selectedText(), "Bob");
+  EXPECT_TRUE(form->Command1->isEnabled());
+  EXPECT_EQ(form->size(), QSize(4005 / 15, 1755 / 15));
+  EXPECT_EQ(form->txtInput->geometry(), QRect(7, 49, 253, 24));
+  QTest::mouseClick(form->Command1, Qt::LeftButton);
+  EXPECT_TRUE(form->isHidden());
+  EXPECT_EQ(form->accepted(), "Bob");
+}
+
+TEST_F(FrmInputTest, OkIsEnabledOnlyWhenTheTextHasMoreThanBlanks) {
+  Open("");
+  EXPECT_FALSE(form->Command1->isEnabled());
+  Type("   ");
+  EXPECT_FALSE(form->Command1->isEnabled());
+  Type("  x ");
+  EXPECT_TRUE(form->Command1->isEnabled());
+  Type("");
+  EXPECT_FALSE(form->Command1->isEnabled());
+}
+
+TEST_F(FrmInputTest, EnterOnBlanksWarnsAndStays) {
+  Open("");
+  Type("  ");
+  QTest::keyClick(form->txtInput, Qt::Key_Return);
+  ASSERT_EQ(warnings.shown.size(), 1u);
+  EXPECT_EQ(warnings.shown[0].text, Cp("Введите значение!"));
+  EXPECT_EQ(warnings.shown[0].title, Cp("Анкета"));
+  EXPECT_EQ(warnings.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->accepted());
+}
+
+TEST_F(FrmInputTest, EnterAcceptsTheTextWithItsBlanks) {
+  Open("");
+  Type(QString::fromUtf8("  жёлтый  "));
+  QTest::keyClick(form->txtInput, Qt::Key_Enter);
+  EXPECT_TRUE(form->isHidden());
+  EXPECT_EQ(form->accepted(), Cp("  жёлтый  "));
+  EXPECT_TRUE(warnings.shown.empty());
+}
+
+TEST_F(FrmInputTest, EscapeAndCancelGiveNothing) {
+  Open("Bob");
+  QTest::keyClick(form->txtInput, Qt::Key_Escape);
+  EXPECT_TRUE(form->isHidden());
+  EXPECT_FALSE(form->accepted());
+
+  Open("Bob");
+  QTest::mouseClick(form->Command2, Qt::LeftButton);
+  EXPECT_TRUE(form->isHidden());
+  EXPECT_FALSE(form->accepted());
+}
+
+}  // namespace
+}  // namespace zelta
