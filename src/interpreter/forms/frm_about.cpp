@@ -35,10 +35,6 @@ QPixmap Emblem(int size) {
 
 }  // namespace
 
-AboutDetails BuiltAboutDetails() {
-  return {ZELTA_VERSION_TEXT, ZELTA_MAKER_NAME, ZELTA_MAKER_SITE, ZELTA_MAKER_MAIL};
-}
-
 FrmAbout::FrmAbout(const AboutDetails& details, std::function<void(const std::string& address)> open)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
@@ -47,7 +43,7 @@ FrmAbout::FrmAbout(const AboutDetails& details, std::function<void(const std::st
   setFixedSize(Pixels(4110), Pixels(1905));
   setAutoFillBackground(true);
   setPalette(QPalette(Qt::white));
-  setWindowTitle(QString::fromStdString("Zelta " + details.version));
+  setWindowTitle(QString::fromStdString(AboutCaption(details)));
   setWindowIcon(Emblem(32));
   CentreOnScreen(this);
 

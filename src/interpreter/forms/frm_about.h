@@ -6,20 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "interpreter/forms/about_details.h"
+
 class QLabel;
 
 namespace zelta {
-
-// Who made this Interpreter and its version, as the build configures them (UTF-8).
-struct AboutDetails {
-  std::string version;  // "major.minor.revision"
-  std::string makerName;
-  std::string makerSite;
-  std::string makerMail;
-};
-
-// The details this build was configured with.
-AboutDetails BuiltAboutDetails();
 
 class FrmAbout : public QDialog {
  public:

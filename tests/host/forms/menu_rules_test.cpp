@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "interpreter/forms/about_details.h"
 #include "interpreter/forms/menu_layout.h"
 #include "interpreter/forms/menu_selection.h"
 #include "interpreter/forms/tty_menu.h"
@@ -72,6 +73,13 @@ TEST(TtyMenu, PrintsTitleTextAndNumberedItems) {
   std::ostringstream out;
   ShowTtyMenu({Cp("Что?\r\nВыберите"), Cp("Меню"), {Cp("Да"), Cp("Нет")}}, in, out);
   EXPECT_EQ(out.str(), "=== Меню ===\nЧто?\nВыберите\n[1] Да\n[2] Нет\n> ");
+}
+
+TEST(AboutDetails, CaptionAndTerminalTextCarryTheVersionAndTheMaker) {
+  const AboutDetails details{"1.2.3", "Maker", "https://maker.example", "me@maker.example"};
+  EXPECT_EQ(AboutCaption(details), "Zelta 1.2.3");
+  EXPECT_EQ(AboutText(details),
+            Cp("Zelta Interpreter\r\nАвтор: Maker\r\nСайт: https://maker.example\r\nE-mail: me@maker.example"));
 }
 
 }  // namespace
