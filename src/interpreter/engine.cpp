@@ -7,6 +7,7 @@
 #include "interpreter/condition.h"
 #include "interpreter/error_report.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/number_text.h"
 #include "interpreter/skip_on_failure.h"
 #include "interpreter/statement_dispatch.h"
 #include "interpreter/value_evaluation.h"
@@ -21,6 +22,12 @@ bool StartsWithUpper(std::string_view line, std::string_view upperPrefix) {
   for (size_t i = 0; i < upperPrefix.size(); ++i)
     if (UpperChar(line[i]) != upperPrefix[i]) return false;
   return true;
+}
+
+// Control lines start with IF, ENDIF, FOR or NEXT; other lines are told apart by their first letter.
+bool IsControlInitial(char c) {
+  const char upper = UpperChar(c);
+  return upper == 'I' || upper == 'E' || upper == 'F' || upper == 'N';
 }
 
 // The text up to the first blank, and the rest after it.
@@ -56,6 +63,7 @@ class Call {
  private:
   // True when the line was a control line; `i` moves back to a FOR when its loop goes on.
   bool RunControlLine(const std::string& line, size_t& i) {
+    if (line.empty() || !IsControlInitial(line[0])) return false;
     if (StartsWithUpper(line, "IF ")) {
       ifStack_.push_back(0);
       Attempt([&] { ifStack_.back() = EvaluateCondition(interpreter_, Trim(std::string_view(line).substr(3))); });
@@ -78,7 +86,7 @@ class Call {
     loop_ = ParseLoopHeader(interpreter_, header);
     if (loop_.step == 0) loop_.step = 1;
     loop_.line = line;
-    const std::string startText = NumberToText(loop_.start, interpreter_.settings);
+    const std::string startText = NumberText(loop_.start, interpreter_.settings);
     bool found = false;
     for (VariableRecord& variable : interpreter_.store.TopFrame()) {
       if (variable.name != loop_.name) continue;
@@ -107,9 +115,10 @@ class Call {
       if (variable.name != name) continue;
       found = true;
       // A value that is no longer a number ends the loop instead of repeating it for ever.
-      if (!IsNumber(variable.value, interpreter_.settings)) continue;
-      const double next = TextToDouble(variable.value, interpreter_.settings) + variable.loopStep;
-      variable.value = NumberToText(next, interpreter_.settings);
+      const std::optional<double> current = NumberIn(variable.value, interpreter_.settings);
+      if (!current) continue;
+      const double next = *current + variable.loopStep;
+      variable.value = NumberText(next, interpreter_.settings);
       const bool goesOn = variable.loopStep < 1 ? next >= variable.loopEnd : next <= variable.loopEnd;
       if (goesOn) i = static_cast<size_t>(variable.loopLine) - 1;
     }

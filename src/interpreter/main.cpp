@@ -10,7 +10,7 @@
 #include "interpreter/interpreter.h"
 #include "interpreter/large_stack.h"
 #include "interpreter/program_loader.h"
-#include "interpreter/qt_host.h"
+#include "interpreter/gui_host.h"
 #include "interpreter/tty_host.h"
 #include "platform/paths.h"
 #include "platform/regional_settings_reader.h"
@@ -24,7 +24,7 @@ using namespace zelta;
 constexpr size_t kProgramStackBytes = size_t{1} << 30;
 
 std::unique_ptr<Host> MakeHost(int& argc, char** argv, bool isTerminal) {
-  if (DetectUiMode() == UiMode::Gui) return std::make_unique<QtHost>(argc, argv);
+  if (DetectUiMode() == UiMode::Gui) return std::make_unique<GuiHost>(argc, argv);
   return std::make_unique<TtyHost>(std::cin, std::cout, isTerminal);
 }
 

@@ -1,26 +1,17 @@
 #include "interpreter/qt_host.h"
 
 #include <QInputDialog>
-#include <unistd.h>
 
 #include "platform/qt_text.h"
 
 namespace zelta {
 
-void QtHost::EnsureApplication() {
-  if (application_) return;
-  application_ = std::make_unique<QApplication>(argc_, argv_);
+QtHost::QtHost(int& argc, char** argv) : application_(argc, argv) {
   QApplication::setQuitOnLastWindowClosed(false);
-}
-
-std::optional<int> QtHost::Show(const MessageBoxRequest& request) {
-  EnsureApplication();
-  return boxes_.Show(request);
 }
 
 std::optional<std::string> QtHost::InputDialog(std::string_view prompt, std::string_view title,
                                                std::string_view defaultText) {
-  EnsureApplication();
   bool accepted = false;
   const QString text = QInputDialog::getText(nullptr, ToQString(title), ToQString(prompt), QLineEdit::Normal,
                                              ToQString(defaultText), &accepted);
@@ -28,22 +19,14 @@ std::optional<std::string> QtHost::InputDialog(std::string_view prompt, std::str
   return FromQString(text);
 }
 
-void QtHost::ProcessEvents() {
-  if (application_) QApplication::processEvents();
-}
+void QtHost::ProcessEvents() { QApplication::processEvents(); }
 
-void QtHost::Beep() {
-  EnsureApplication();
-  QApplication::beep();
-}
+void QtHost::Beep() { QApplication::beep(); }
 
 void QtHost::IdleForever() {
-  for (;;) {
-    if (application_)
-      QApplication::exec();
-    else
-      pause();
-  }
+  for (;;) QApplication::exec();
 }
 
 }  // namespace zelta
+
+extern "C" zelta::Host* ZeltaCreateQtHost(int* argc, char** argv) { return new zelta::QtHost(*argc, argv); }

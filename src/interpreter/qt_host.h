@@ -1,5 +1,6 @@
-// The user interface of a program in GUI mode. The QApplication is created at the first window
-// that the program needs, so a program that shows none starts fast and needs no display.
+// The user interface of a program in GUI mode, drawn with Qt. It lives in a module of its own
+// that the stub loads at the first window a program needs (gui_host.h), so a program that shows
+// no window starts without loading Qt at all.
 #pragma once
 
 #include <QApplication>
@@ -10,11 +11,11 @@
 
 namespace zelta {
 
-class QtHost : public Host, private MessageBoxes {
+class QtHost : public Host {
  public:
-  QtHost(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+  QtHost(int& argc, char** argv);
 
-  MessageBoxes& Boxes() override { return *this; }
+  MessageBoxes& Boxes() override { return boxes_; }
   std::optional<std::string> InputDialog(std::string_view prompt, std::string_view title,
                                          std::string_view defaultText) override;
   void ProcessEvents() override;
@@ -22,13 +23,11 @@ class QtHost : public Host, private MessageBoxes {
   [[noreturn]] void IdleForever() override;
 
  private:
-  std::optional<int> Show(const MessageBoxRequest& request) override;
-  void EnsureApplication();
-
-  int& argc_;
-  char** argv_;
-  std::unique_ptr<QApplication> application_;
+  QApplication application_;
   QtMessageBoxes boxes_;
 };
 
 }  // namespace zelta
+
+// The module's entry: a new QtHost, its QApplication created.
+extern "C" __attribute__((visibility("default"))) zelta::Host* ZeltaCreateQtHost(int* argc, char** argv);

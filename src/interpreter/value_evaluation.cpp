@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "interpreter/arguments/conversions.h"
 #include "interpreter/date_time_text.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/number_text.h"
 #include "text/cp1251_case.h"
 #include "text/trim.h"
 
@@ -38,28 +38,19 @@ class Piece {
  public:
   explicit Piece(std::string_view text) : text_(text), upper_(ToUpper(text)) {}
   const std::string& text() const { return text_; }
+  const std::string& upper() const { return upper_; }
 
   // Replaces every occurrence of the upper-cased name; true when the piece changed.
-  template <typename ValueOf>
-  bool Replace(std::string_view upperName, ValueOf&& valueOf) {
-    size_t found = upper_.find(upperName);
-    if (upperName.empty() || found == std::string::npos) return false;
-    const std::string value = valueOf();
-    const std::string upperValue = ToUpper(value);
-    std::string text;
-    std::string upper;
+  bool Replace(std::string_view upperName, std::string_view value) {
+    if (upperName.empty()) return false;
     bool changed = false;
-    size_t from = 0;
-    for (; found != std::string::npos; found = upper_.find(upperName, from)) {
-      changed = changed || std::string_view(text_).substr(found, upperName.size()) != value;
-      text.append(text_, from, found - from).append(value);
-      upper.append(upper_, from, found - from).append(upperValue);
-      from = found + upperName.size();
+    for (size_t found = upper_.find(upperName); found != std::string::npos;
+         found = upper_.find(upperName, found + value.size())) {
+      changed = changed || text_.compare(found, upperName.size(), value) != 0;
+      text_.replace(found, upperName.size(), value);
+      upper_.replace(found, upperName.size(), value);
+      for (size_t i = found; i < found + value.size(); ++i) upper_[i] = UpperChar(upper_[i]);
     }
-    text.append(text_, from);
-    upper.append(upper_, from);
-    text_ = std::move(text);
-    upper_ = std::move(upper);
     return changed;
   }
 
@@ -69,21 +60,23 @@ class Piece {
 };
 
 void ReplaceNamedConstants(Interpreter& interpreter, Piece& piece) {
-  piece.Replace("DLGCANCEL", [] { return std::string(1, '\0'); });
-  piece.Replace("NOW", [&] { return GeneralDateTimeNow(interpreter.settings); });
-  piece.Replace("CRLF", [] { return std::string("\r\n"); });
-  piece.Replace("NEWLINE", [] { return std::string("\r\n"); });
-  piece.Replace("CR", [] { return std::string("\r"); });
-  piece.Replace("LF", [] { return std::string("\n"); });
-  piece.Replace("TAB", [] { return std::string("\t"); });
-  piece.Replace("APPPATH", [&] { return interpreter.appPath; });
+  // Every constant holds one of these letters; most pieces hold none and skip the searches.
+  if (piece.upper().find_first_of("ACLNT") == std::string::npos) return;
+  piece.Replace("DLGCANCEL", std::string_view("\0", 1));
+  if (piece.upper().find("NOW") != std::string::npos) piece.Replace("NOW", GeneralDateTimeNow(interpreter.settings));
+  piece.Replace("CRLF", "\r\n");
+  piece.Replace("NEWLINE", "\r\n");
+  piece.Replace("CR", "\r");
+  piece.Replace("LF", "\n");
+  piece.Replace("TAB", "\t");
+  piece.Replace("APPPATH", interpreter.appPath);
 }
 
 // Substitutes the variables of one scope; false once a substituted value is no number.
 bool ReplaceVariables(const Interpreter& interpreter, const VariableList& variables, Piece& piece, bool numeric) {
   for (const VariableRecord& variable : variables) {
-    const bool changed = piece.Replace(variable.name, [&] { return variable.value; });
-    if (changed && numeric) numeric = IsNumber(variable.value, interpreter.settings);
+    const bool changed = piece.Replace(variable.name, variable.value);
+    if (changed && numeric) numeric = HoldsNumber(variable.value, interpreter.settings);
   }
   return numeric;
 }
@@ -96,13 +89,17 @@ bool IsPlainWholeNumber(std::string_view text) {
 
 std::string Compute(Interpreter& interpreter, const std::string& piece) {
   if (IsPlainWholeNumber(piece)) return piece;
-  std::string expression = piece;
-  std::replace(expression.begin(), expression.end(), '.', interpreter.settings.decimalSeparator);
   CExpressionEvaluator& evaluator = interpreter.evaluator;
-  evaluator.SetExpression(Trim(expression));
+  if (piece.find('.') == std::string::npos) {
+    evaluator.SetExpression(Trim(piece));
+  } else {
+    std::string expression = piece;
+    std::replace(expression.begin(), expression.end(), '.', interpreter.settings.decimalSeparator);
+    evaluator.SetExpression(Trim(expression));
+  }
   const double value = evaluator.Evaluate();
   if (evaluator.Failed()) return piece;
-  return NumberToText(value, interpreter.settings);
+  return NumberText(value, interpreter.settings);
 }
 
 }  // namespace

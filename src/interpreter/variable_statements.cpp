@@ -3,6 +3,7 @@
 #include "interpreter/arguments/conversions.h"
 #include "interpreter/error_report.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/number_text.h"
 #include "interpreter/skip_on_failure.h"
 #include "interpreter/statement_handlers.h"
 #include "interpreter/value_evaluation.h"
@@ -32,7 +33,8 @@ void Declaration(Interpreter& interpreter, std::string_view arguments, Declare d
 void Increase(Interpreter& interpreter, std::string_view arguments, int32_t direction, std::string_view emptyMessage) {
   const std::string_view text = Trim(arguments);
   if (text.empty()) ReportOwnError(interpreter, emptyMessage);
-  int32_t step = ResultOr<int32_t>(0, [&] { return TextToLong(GetArgument(text, 2), interpreter.settings); });
+  const std::string stepText = ResultOr<std::string>({}, [&] { return GetArgument(text, 2); });
+  int32_t step = stepText.empty() ? 0 : ResultOr<int32_t>(0, [&] { return TextToLong(stepText, interpreter.settings); });
   if (step <= 0) step = 1;
   const std::string name = ResultOr<std::string>({}, [&] { return ToUpper(GetArgument(text, 1)); });
   VariableRecord* variable = FindVariable(interpreter.store.publics(), name);
@@ -40,13 +42,14 @@ void Increase(Interpreter& interpreter, std::string_view arguments, int32_t dire
     ReportOwnError(interpreter, "INC: переменная не найдена.");
     return;
   }
-  if (!IsNumber(variable->value, interpreter.settings)) {
+  // The value is read in the regional format, decimal separator included.
+  const std::optional<double> value = NumberIn(variable->value, interpreter.settings);
+  if (!value) {
     ReportOwnError(interpreter, "INC: необходима переменная с числовым значением.");
     return;
   }
-  // The value is read as the number it was checked to be, decimal separator included.
-  const double changed = TextToDouble(variable->value, interpreter.settings) + static_cast<double>(direction) * step;
-  variable->value = NumberToText(changed, interpreter.settings);
+  const double changed = *value + static_cast<double>(direction) * step;
+  variable->value = NumberText(changed, interpreter.settings);
 }
 
 }  // namespace

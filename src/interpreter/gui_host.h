@@ -1,0 +1,31 @@
+// The user interface of a program in GUI mode, as the stub sees it. Qt is loaded at the first
+// window the program needs: the Qt side is a module carried inside the stub, loaded from memory.
+// Before that, waiting and idling need no window system.
+#pragma once
+
+#include "interpreter/host.h"
+
+namespace zelta {
+
+class GuiHost : public Host, private MessageBoxes {
+ public:
+  GuiHost(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+  MessageBoxes& Boxes() override { return *this; }
+  std::optional<std::string> InputDialog(std::string_view prompt, std::string_view title,
+                                         std::string_view defaultText) override;
+  void ProcessEvents() override;
+  void Beep() override;
+  [[noreturn]] void IdleForever() override;
+
+ private:
+  std::optional<int> Show(const MessageBoxRequest& request) override;
+  // The Qt side, loaded on first use.
+  Host& Windows();
+
+  int& argc_;
+  char** argv_;
+  Host* windows_ = nullptr;  // lives until the process ends
+};
+
+}  // namespace zelta

@@ -1,0 +1,44 @@
+#include "interpreter/number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "interpreter/arguments/conversions.h"
+#include "interpreter/skip_on_failure.h"
+
+namespace zelta {
+namespace {
+
+constexpr size_t kMaxPlainDigits = 15;
+constexpr double kPlainLimit = 1e15;
+
+// The value of an optional "-" and 1 to 15 digits; nothing for any other text.
+std::optional<int64_t> PlainWholeNumber(std::string_view text) {
+  const size_t digits = text.size() - (!text.empty() && text[0] == '-' ? 1 : 0);
+  if (digits == 0 || digits > kMaxPlainDigits) return std::nullopt;
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool HoldsNumber(std::string_view text, const RegionalSettings& settings) {
+  return PlainWholeNumber(text) || IsNumber(text, settings);
+}
+
+std::optional<double> NumberIn(std::string_view text, const RegionalSettings& settings) {
+  if (const auto whole = PlainWholeNumber(text)) return static_cast<double>(*whole);
+  std::optional<double> number;
+  Attempt([&] { number = TextToDouble(text, settings); });
+  return number;
+}
+
+std::string NumberText(double value, const RegionalSettings& settings) {
+  if (value != 0 && std::abs(value) < kPlainLimit && std::trunc(value) == value)
+    return WholeNumberToText(static_cast<int64_t>(value));
+  return NumberToText(value, settings);
+}
+
+}  // namespace zelta

@@ -1,0 +1,19 @@
+// Numbers in values, with a short way for the commonest case: a whole number of up to 15 digits
+// reads and writes the same in every regional format, so the general conversions are needed only
+// for the others. The results are those of IsNumber, TextToDouble and NumberToText.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "text/regional_settings.h"
+
+namespace zelta {
+
+bool HoldsNumber(std::string_view text, const RegionalSettings& settings);
+// The number a text holds; nothing when it holds none.
+std::optional<double> NumberIn(std::string_view text, const RegionalSettings& settings);
+std::string NumberText(double value, const RegionalSettings& settings);
+
+}  // namespace zelta
