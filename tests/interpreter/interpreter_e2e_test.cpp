@@ -100,6 +100,20 @@ TEST_P(ProgramRun, ArithmeticStringsAndLoopsThroughFunctionCodes) {
   EXPECT_EQ(result.out, "bcd;2" + GetParam().point + "5;13;95;63;144");
 }
 
+TEST_P(ProgramRun, TheHelloSampleUsesTheConsoleLibrary) {
+  temp.Write("tool/BUILD_", test::ReadBytes(fs::path(ZELTA_SAMPLES_DIR) / "hello.ztc"));
+  test::ProcessRun build;
+  build.program = (tool() / "build.exe").string();
+  build.environment = {{"ZELTA_UI", "tty"}, {"LC_ALL", GetParam().name}};
+  ASSERT_EQ(test::RunProcess(build).exitStatus, 0);
+  fs::rename(tool() / "BUILD_.EXE", program());
+  const auto result = Run("Анна\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out,
+            "Здравствуйте! Это программа на Zelta.\r\nКак вас зовут?\r\n>"
+            "Приятно познакомиться, Анна! Длина вашего имени: 4.\r\n");
+}
+
 TEST_P(ProgramRun, ErrorsAreMessageBoxesOnTheTerminalAndTheProgramGoesOn) {
   Build({"FUNCTION MAIN {}", "INC X", "IO CONSOLE, CONSOLE", "INIT", "WRITE \"after\"", "HALT", "ENDFUNC"});
   const auto result = Run("\n");
