@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
 
 #include "support/process_run.h"
@@ -51,12 +52,14 @@ class ProgramRun : public ::testing::TestWithParam<Locale> {
     fs::rename(tool() / "BUILD_.EXE", program());
   }
 
-  test::ProcessResult Run(const std::string& input = "", int timeoutSeconds = 30, fs::path image = {}) const {
+  test::ProcessResult Run(const std::string& input = "", int timeoutSeconds = 30, fs::path image = {},
+                          std::map<std::string, std::string> environment = {{"ZELTA_UI", "tty"}}) const {
     test::ProcessRun run;
     run.program = (image.empty() ? program() : image).string();
     run.workingFolder = runFolder().string();
     run.input = input;
-    run.environment = {{"ZELTA_UI", "tty"}, {"LC_ALL", GetParam().name}};
+    run.environment = std::move(environment);
+    run.environment["LC_ALL"] = GetParam().name;
     run.timeoutSeconds = timeoutSeconds;
     return test::RunProcess(run);
   }
@@ -147,6 +150,20 @@ TEST_P(ProgramRun, ARenamedImageEndsSilently) {
   const auto result = Run("", 30, runFolder() / "x.com");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.out, "");
+}
+
+TEST_P(ProgramRun, GuiModeNeedsNoDisplayUntilTheFirstWindowAndLoadsQtForIt) {
+  Build({"FUNCTION MAIN {}", "IO CONSOLE, CONSOLE", "INIT", "WRITE \"no window\"", "HALT", "ENDFUNC"});
+  const auto withoutDisplay = Run("", 30, {}, {{"ZELTA_UI", "gui"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+  EXPECT_EQ(withoutDisplay.exitStatus, 0);
+  EXPECT_EQ(withoutDisplay.out, "no window");
+  // A beep needs the window system: the Qt side is loaded and the program goes on.
+  Build({"FUNCTION MAIN {}", "BEEP", "IO CONSOLE, CONSOLE", "INIT", "WRITE \"beeped\"", "HALT", "ENDFUNC"});
+  const std::string home = temp.path().string();
+  const auto beeped = Run("", 30, {},
+                          {{"ZELTA_UI", "gui"}, {"QT_QPA_PLATFORM", "offscreen"}, {"HOME", home}, {"XDG_RUNTIME_DIR", home}});
+  EXPECT_EQ(beeped.exitStatus, 0);
+  EXPECT_EQ(beeped.out, "beeped");
 }
 
 TEST_P(ProgramRun, MainReturningWithoutHaltKeepsTheProcessAlive) {
