@@ -18,6 +18,20 @@ using test::WaitFor;
 
 const std::string kProgram = "function main\r\n  halt\r\nendfunc";
 
+// Notes every time the watched window becomes minimised, however briefly.
+class MinimiseWatch : public QObject {
+ public:
+  bool minimised = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange) {
+      minimised = minimised || static_cast<QWidget*>(watched)->windowState().testFlag(Qt::WindowMinimized);
+    }
+    return false;
+  }
+};
+
 class Compile : public ::testing::Test {
  protected:
   explicit Compile(const std::string& stub = test::kScriptStub) : fixture(stub) {}
@@ -29,12 +43,13 @@ class Compile : public ::testing::Test {
   // Runs the command and serves events until the compile has ended; notes any minimising.
   void RunToEnd(const char* command) {
     Teditor& editor = *fixture.editor;
+    MinimiseWatch watch;
+    editor.installEventFilter(&watch);
     editor.action(command)->trigger();
-    ASSERT_TRUE(WaitFor([&] {
-      minimised = minimised || editor.isMinimized();
-      return !editor.compileRunning();
-    }));
+    ASSERT_TRUE(WaitFor([&] { return !editor.compileRunning(); }));
     test::Settle();
+    editor.removeEventFilter(&watch);
+    minimised = watch.minimised;
   }
   fs::path work() const { return fixture.temp.path() / "work"; }
   bool HandOffFilesGone() const {
@@ -61,7 +76,6 @@ TEST_F(Compile, CompileAndRunBuildsRunsAndCleansUp) {
     EXPECT_FALSE(editor.isMinimized());
     EXPECT_EQ(editor.isMaximized(), maximised);
     EXPECT_TRUE(editor.action("compileAndRun")->isEnabled());
-    minimised = false;
   }
 }
 
