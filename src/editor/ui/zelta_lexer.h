@@ -21,12 +21,9 @@ class ZeltaLexer : public QsciLexerCustom {
   QColor defaultPaper(int style) const override;
   void styleText(int start, int end) override;
 
-  // The styles of one line (code page 1251 bytes scanned, `utf8` its bytes in the control), one
-  // style number per UTF-8 byte.
+  // The styles of one line of the control (UTF-8, no line break): the line is scanned as code
+  // page 1251 and each token's style is given to every UTF-8 byte of its characters.
   static QByteArray LineStyles(const QByteArray& utf8);
-
- private:
-  TSynZeltaSyn scanner_;
 };
 
 }  // namespace zelta

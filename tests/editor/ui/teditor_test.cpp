@@ -179,6 +179,16 @@ TEST(TeditorDocument, TypingMarksTheDocumentModifiedAndMovesTheCaret) {
   EXPECT_NE(Text(editor).find("\n  ab\n"), std::string::npos) << "typed past the end of the line in virtual space";
 }
 
+TEST(TeditorDocument, TabKeyMovesTheFocusInsteadOfTyping) {
+  EditorFixture fixture;
+  Teditor& editor = fixture.Start();
+  const std::string text = Text(editor);
+  QTest::keyClick(editor.code(), Qt::Key_Tab);
+  Settle();
+  EXPECT_EQ(Text(editor), text);
+  EXPECT_TRUE(editor.document().saved());
+}
+
 TEST(TeditorDocument, SaveOfTheScratchDocumentAsksForAFile) {
   EditorFixture fixture;
   Teditor& editor = fixture.Start();
