@@ -89,9 +89,15 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
 
 Teditor::~Teditor() {
   qApp->removeEventFilter(this);
-  // The processes end with the window; their signals must not reach it half destroyed.
+  // The processes end with the window; their signals must not reach it half destroyed, and a
+  // build cut short leaves no hand-off files behind.
   builder_->disconnect(this);
   program_->disconnect(this);
+  if (compileRunning()) {
+    builder_->kill();
+    builder_->waitForFinished();
+    RemoveHandOffFiles(handOff_);
+  }
   delete about_;
 }
 
