@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/paths.h"
+
 namespace zelta {
+
+QString NativeFilePath(const std::string& path) { return QString::fromStdString(NativePath(path)); }
 
 std::optional<std::string> ReadDocumentFile(const QString& path, QString& error) {
   QFile file(path);

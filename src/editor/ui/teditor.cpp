@@ -21,7 +21,6 @@
 #include "editor/ui/status_panels.h"
 #include "editor/ui/tabout.h"
 #include "editor/ui/zelta_lexer.h"
-#include "platform/paths.h"
 #include "platform/qt_text.h"
 
 namespace zelta {
@@ -30,8 +29,6 @@ namespace {
 constexpr QSize kClientSize(870, 569);
 constexpr int kTrayBalloonMs = 2000;
 constexpr int kRefreshMs = 10;
-
-QString NativeQPath(const std::string& path) { return QString::fromStdString(NativePath(path)); }
 
 std::tm Now() {
   const std::time_t now = std::time(nullptr);
@@ -135,7 +132,7 @@ void Teditor::RegisterFileTypes() {
 bool Teditor::WriteDocument(const std::string& path) {
   const std::string bytes = WriteDocumentText(Utf8ToCp1251(code_->Utf8Text().toStdString()), document_.lineBreak());
   QString error;
-  if (WriteDocumentFile(NativeQPath(path), bytes, error)) return true;
+  if (WriteDocumentFile(NativeFilePath(path), bytes, error)) return true;
   dialogs_->ShowError(this, error);
   return false;
 }
@@ -167,7 +164,7 @@ bool Teditor::OpenDocument(const std::string& path) {
   document_.NameFile(path);
   RequestRefresh();
   QString error;
-  const std::optional<std::string> bytes = ReadDocumentFile(NativeQPath(path), error);
+  const std::optional<std::string> bytes = ReadDocumentFile(NativeFilePath(path), error);
   if (!bytes) {
     dialogs_->ShowError(this, error);
     return false;
@@ -190,7 +187,7 @@ bool Teditor::OpenWithDialog() {
 void Teditor::NewDocument() {
   const std::string scratchName = ScratchDocumentName([this](const std::string& name) {
     QString ignored;
-    return ReadDocumentFile(NativeQPath(setup_.editorFolder + name), ignored);
+    return ReadDocumentFile(NativeFilePath(setup_.editorFolder + name), ignored);
   });
   code_->SetUtf8Text(QByteArray::fromStdString(Cp1251ToUtf8(NewProjectTemplate(setup_.settings, Now()))));
   code_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);

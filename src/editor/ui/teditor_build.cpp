@@ -3,15 +3,13 @@
 // beside the source and, for compile-and-run, runs it with the window minimised.
 #include <QAction>
 
+#include "editor/ui/document_files.h"
 #include "editor/ui/program_runner.h"
 #include "editor/ui/teditor.h"
-#include "platform/paths.h"
 #include "platform/qt_text.h"
 
 namespace zelta {
 namespace {
-
-QString NativeQPath(const std::string& path) { return QString::fromStdString(NativePath(path)); }
 
 const char* const kCompileActions[] = {"compileAndRun", "compileWithoutRun", "toolCompileAndRun",
                                        "toolCompileWithoutRun"};
@@ -47,7 +45,7 @@ void Teditor::StartCompile(bool runAfterBuild) {
   connect(builder_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) BuilderEnded(BuilderEndOf(*builder_));
   });
-  StartBuilderProcess(*builder_, NativeQPath(handOff_.Builder()));
+  StartBuilderProcess(*builder_, NativeFilePath(handOff_.Builder()));
 }
 
 void Teditor::BuilderEnded(const BuilderEnd& end) {
@@ -74,7 +72,7 @@ void Teditor::RunProgram(const std::string& programPath) {
     ProgramEnded();
     dialogs_->ShowError(this, ToQString(programPath) + QStringLiteral(": ") + program_->errorString());
   });
-  StartProgramProcess(*program_, NativeQPath(programPath));
+  StartProgramProcess(*program_, NativeFilePath(programPath));
 }
 
 void Teditor::ProgramEnded() {
