@@ -114,7 +114,9 @@ class Call {
     for (VariableRecord& variable : variables) {
       if (variable.name != name) continue;
       found = true;
-      // A value that is no longer a number ends the loop instead of repeating it for ever.
+      // A variable that no FOR has set up has no loop to go on with (it would restart the
+      // function for ever), and a value that is no longer a number ends the loop likewise.
+      if (variable.loopLine == 0) continue;
       const std::optional<double> current = NumberIn(variable.value, interpreter_.settings);
       if (!current) continue;
       const double next = *current + variable.loopStep;

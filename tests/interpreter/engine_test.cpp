@@ -91,6 +91,12 @@ TEST_F(EngineTest, NextEndsTheLoopWhenTheVariableNoLongerHoldsANumber) {
   EXPECT_EQ(PublicValue("I"), "x");
 }
 
+TEST_F(EngineTest, NextOnAVariableThatNoForSetUpGoesOn) {
+  RunMain({"PUBLIC N, 0", "PUBLIC J, 5", "INC N", "NEXT J"});
+  EXPECT_EQ(PublicValue("N"), "1");
+  EXPECT_EQ(PublicValue("J"), "5");
+}
+
 TEST_F(EngineTest, ControlLinesInsideAFalseIfStillLoop) {
   RunMain({"PUBLIC N, 0", "IF 0", "FOR I = 1 TO 3", "INC N", "NEXT I", "ENDIF"});
   EXPECT_EQ(PublicValue("N"), "0");
