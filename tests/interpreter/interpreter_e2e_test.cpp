@@ -117,6 +117,14 @@ TEST_P(ProgramRun, TheHelloSampleUsesTheConsoleLibrary) {
             "Приятно познакомиться, Анна! Длина вашего имени: 4.\r\n");
 }
 
+TEST_P(ProgramRun, TheDialogsLibraryAsksOnTheTerminal) {
+  Build({"#INCLUDE Dialogs.zti", "FUNCTION MAIN {}", "Answer = DlgAskYesNo \"Продолжить?\"", "IO CONSOLE, CONSOLE", "INIT",
+         "WRITE Answer", "HALT", "ENDFUNC"});
+  const auto result = Run("2\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, "=== Вопрос ===\nПродолжить?\n[1*] Да  [2] Нет\n> 7");
+}
+
 TEST_P(ProgramRun, ErrorsAreMessageBoxesOnTheTerminalAndTheProgramGoesOn) {
   Build({"FUNCTION MAIN {}", "INC X", "IO CONSOLE, CONSOLE", "INIT", "WRITE \"after\"", "HALT", "ENDFUNC"});
   const auto result = Run("\n");
