@@ -41,6 +41,18 @@ int32_t LoopBound(Interpreter& interpreter, const std::string& value) {
   return ResultOr<int32_t>(0, [&] { return TextToLong(EvaluateValue(interpreter, value), interpreter.settings); });
 }
 
+// The call frame of a running call, closed however the call ends (HALT unwinds through it).
+class OpenFrame {
+ public:
+  explicit OpenFrame(VariableStore& store) : store_(store) { store_.OpenFrame(); }
+  ~OpenFrame() { store_.CloseFrame(); }
+  OpenFrame(const OpenFrame&) = delete;
+  OpenFrame& operator=(const OpenFrame&) = delete;
+
+ private:
+  VariableStore& store_;
+};
+
 // The working state of one running call.
 class Call {
  public:
@@ -150,18 +162,10 @@ std::string CallFunction(Interpreter& interpreter, std::string_view name, std::s
     ParameterRecord& param = function->params[k];
     Attempt([&] { param.value = EvaluateValue(interpreter, GetArgument(arguments, static_cast<int>(k + 1))); });
   }
-  interpreter.store.OpenFrame();
+  const OpenFrame frame(interpreter.store);
   for (const ParameterRecord& param : function->params)
     interpreter.store.TopFrame().push_back(VariableRecord::Named(param.name, param.value));
-  std::string result;
-  try {
-    result = Call(interpreter, *function).Run();
-  } catch (...) {
-    interpreter.store.CloseFrame();
-    throw;
-  }
-  interpreter.store.CloseFrame();
-  return result;
+  return Call(interpreter, *function).Run();
 }
 
 LoopRecord ParseLoopHeader(Interpreter& interpreter, std::string_view header) {
