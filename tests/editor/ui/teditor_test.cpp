@@ -168,6 +168,18 @@ TEST(TeditorStart, FileArgumentIsShownSavedAndNamedAndWrittenBackUnchanged) {
   EXPECT_EQ(fixture.log->saveDialogs, 0);
 }
 
+TEST(TeditorStart, UnreadableFileArgumentIsReportedAndNamedButNotSaved) {
+  EditorFixture fixture;
+  const std::string path = (fixture.temp.path() / "missing.ztc").string();
+  Teditor& editor = fixture.Start(path);
+  ASSERT_EQ(fixture.log->errors.size(), 1u);
+  EXPECT_TRUE(fixture.log->errors[0].contains(QString::fromStdString(path)));
+  EXPECT_EQ(editor.document().FullPath(), path);
+  EXPECT_FALSE(editor.document().saved());
+  EXPECT_FALSE(editor.document().named());
+  EXPECT_FALSE(fs::exists(fixture.tool() / "Untitled1.ztc"));
+}
+
 TEST(TeditorDocument, TypingMarksTheDocumentModifiedAndMovesTheCaret) {
   EditorFixture fixture;
   Teditor& editor = fixture.Start();
