@@ -80,6 +80,17 @@ std::vector<std::string> InheritedEnvironment(const std::vector<std::string>& ex
   return environment;
 }
 
+// The part of the screen that is not the X server's black background: the Editor's window.
+QRect WindowArea(const QImage& image) {
+  QRect area;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(0, 0, 0)) area |= QRect(x, y, 1, 1);
+    }
+  }
+  return area;
+}
+
 struct ScreenColours {
   bool functionerGreen = false;
   bool stringBlue = false;
@@ -140,7 +151,7 @@ TEST(EditorScreenshot, MainWindowShowsTheHighlightedSample) {
     colours = Inspect(screen);
   } while (!(colours.functionerGreen && colours.stringBlue) && waited.elapsed() < 30000);
 
-  ASSERT_TRUE(screen.save(QStringLiteral(ZELTA_SCREENSHOT_PATH)));
+  ASSERT_TRUE(screen.copy(WindowArea(screen)).save(QStringLiteral(ZELTA_SCREENSHOT_PATH)));
   EXPECT_GT(colours.distinct, 20u) << "the screen is blank";
   EXPECT_TRUE(colours.functionerGreen) << "no green keyword on the screen";
   EXPECT_TRUE(colours.stringBlue) << "no blue string on the screen";
