@@ -19,7 +19,6 @@ class Console {
 
   void Open(std::string_view title);
   void Close();
-  bool IsOpen() const { return open_; }
   void Write(std::string_view text);
   // The typed line without its line end; the empty text when closed or at the end of input.
   std::string ReadLine();
