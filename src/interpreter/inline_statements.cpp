@@ -19,7 +19,7 @@ StatementOutcome RunHalt(Interpreter&, std::string_view) { throw ProgramHalted{}
 StatementOutcome RunExit(Interpreter&, std::string_view) { return {StatementFlow::Exit, {}}; }
 
 StatementOutcome RunReturn(Interpreter&, std::string_view arguments) {
-  return {StatementFlow::Return, std::string(arguments)};
+  return {StatementFlow::Return, arguments};
 }
 
 StatementOutcome RunCom(Interpreter& interpreter, std::string_view arguments) {

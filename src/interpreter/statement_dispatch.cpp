@@ -41,8 +41,8 @@ StatementOutcome ExecuteStatement(Interpreter& interpreter, std::string_view sta
   const size_t blank = s.find(' ');
   const std::string_view word = blank == std::string_view::npos ? s : TrimRight(s.substr(0, blank));
   const std::string_view arguments = blank == std::string_view::npos ? std::string_view() : Trim(s.substr(blank + 1));
-  const std::string keyword = ToUpper(word);
-  if (keyword.size() <= kLongestKeyword) {
+  if (word.size() <= kLongestKeyword) {
+    const std::string keyword = ToUpper(word);
     for (const Statement& entry : kStatements)
       if (entry.keyword == keyword) return entry.run(interpreter, arguments);
   }

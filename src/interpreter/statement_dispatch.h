@@ -15,7 +15,7 @@ enum class StatementFlow { Next, Exit, Return };
 // the value of `returnText` (RETURN).
 struct StatementOutcome {
   StatementFlow flow = StatementFlow::Next;
-  std::string returnText;
+  std::string_view returnText;  // part of the statement's text
 };
 
 StatementOutcome ExecuteStatement(Interpreter& interpreter, std::string_view statement);
