@@ -1,9 +1,11 @@
-// MSG and MSGBOX: message boxes, the answer of MSGBOX to the result register.
-#include <array>
+// MSG and MSGBOX: message boxes, the answer of MSGBOX to the result register; INPUT and MENU:
+// the input window and the menu, their text or choice to the result register.
+#include <optional>
 
 #include "interpreter/arguments/arguments.h"
 #include "interpreter/arguments/conversions.h"
 #include "interpreter/error_report.h"
+#include "interpreter/host_services/message_box_style.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/skip_on_failure.h"
 #include "interpreter/statement_handlers.h"
@@ -18,31 +20,15 @@ std::string ArgumentValue(Interpreter& interpreter, std::string_view arguments, 
   return ResultOr<std::string>({}, [&] { return EvaluateValue(interpreter, GetArgument(arguments, n)); });
 }
 
-template <typename T>
-struct StyleValue {
-  int32_t value;
-  T meaning;
-};
+// One style number of MSGBOX: the empty text is 0; a text that does not convert is nothing.
+std::optional<int32_t> StyleCode(Interpreter& interpreter, std::string_view arguments, int n) {
+  const std::string text = ArgumentValue(interpreter, arguments, n);
+  if (text.empty()) return 0;
+  return ResultOr<std::optional<int32_t>>(std::nullopt, [&] { return TextToLong(text, interpreter.settings); });
+}
 
-constexpr std::array<StyleValue<MessageIcon>, 5> kIcons = {{{0, MessageIcon::None},
-                                                            {16, MessageIcon::Stop},
-                                                            {32, MessageIcon::Question},
-                                                            {48, MessageIcon::Exclamation},
-                                                            {64, MessageIcon::Information}}};
-constexpr std::array<StyleValue<MessageButtons>, 6> kButtons = {{{0, MessageButtons::Ok},
-                                                                {1, MessageButtons::OkCancel},
-                                                                {2, MessageButtons::AbortRetryIgnore},
-                                                                {3, MessageButtons::YesNoCancel},
-                                                                {4, MessageButtons::YesNo},
-                                                                {5, MessageButtons::RetryCancel}}};
-constexpr std::array<StyleValue<int>, 4> kDefaults = {{{0, 1}, {256, 2}, {512, 3}, {768, 4}}};
-
-// The style part of one argument: the empty text is 0; a value outside its row adds nothing.
-template <typename T, size_t N>
-void ApplyStyle(Interpreter& interpreter, const std::string& text, const std::array<StyleValue<T>, N>& row, T& target) {
-  const int32_t value = text.empty() ? 0 : ResultOr<int32_t>(-1, [&] { return TextToLong(text, interpreter.settings); });
-  for (const StyleValue<T>& entry : row)
-    if (entry.value == value) target = entry.meaning;
+std::string TrimmedValue(Interpreter& interpreter, std::string_view arguments, int n) {
+  return std::string(Trim(EvaluateValue(interpreter, GetArgument(arguments, n))));
 }
 
 }  // namespace
@@ -61,15 +47,31 @@ StatementOutcome RunMsgBox(Interpreter& interpreter, std::string_view arguments)
   request.text = ArgumentValue(interpreter, arguments, 1);
   request.title = ArgumentValue(interpreter, arguments, 2);
   if (request.title == "0") request.title = Utf8ToCp1251("Сообщение");
-  ApplyStyle(interpreter, ArgumentValue(interpreter, arguments, 3), kIcons, request.icon);
-  ApplyStyle(interpreter, ArgumentValue(interpreter, arguments, 4), kButtons, request.buttons);
-  ApplyStyle(interpreter, ArgumentValue(interpreter, arguments, 5), kDefaults, request.defaultButton);
-  const std::string right = ArgumentValue(interpreter, arguments, 6);
-  const int32_t direction = right.empty() ? 0 : ResultOr<int32_t>(0, [&] { return TextToLong(right, interpreter.settings); });
-  request.rightAligned = direction == 524288;
-  request.rightToLeft = direction == 1048576;
+  ApplyMessageBoxStyle({StyleCode(interpreter, arguments, 3), StyleCode(interpreter, arguments, 4),
+                        StyleCode(interpreter, arguments, 5), StyleCode(interpreter, arguments, 6)},
+                       request);
   const int answer = ResultOr<int>(0, [&] { return interpreter.host.Boxes().Show(request).value_or(0); });
   interpreter.resultRegister = WholeNumberToText(answer);
+  return {};
+}
+
+StatementOutcome RunInput(Interpreter& interpreter, std::string_view arguments) {
+  const std::string prompt = TrimmedValue(interpreter, arguments, 1);
+  const std::string title = TrimmedValue(interpreter, arguments, 2);
+  const std::string defaultText = TrimmedValue(interpreter, arguments, 3);
+  interpreter.resultRegister = interpreter.host.InputDialog(prompt, title, defaultText).value_or(std::string());
+  return {};
+}
+
+// A menu closed without a choice leaves the result register as it was.
+StatementOutcome RunMenu(Interpreter& interpreter, std::string_view arguments) {
+  MenuRequest request;
+  request.text = EvaluateValue(interpreter, GetArgument(arguments, 1));
+  request.title = EvaluateValue(interpreter, GetArgument(arguments, 2));
+  for (int n = 3; n < 3 + static_cast<int>(kMaxMenuItems); ++n)
+    request.items.push_back(EvaluateValue(interpreter, GetArgument(arguments, n)));
+  if (const std::optional<int> chosen = interpreter.host.Menu(request))
+    interpreter.resultRegister = WholeNumberToText(*chosen);
   return {};
 }
 

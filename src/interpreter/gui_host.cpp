@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "interpreter/host_services/program_start.h"
+#include "text/cp1251_codec.h"
+
 // The Qt module's bytes, placed into the stub when it is linked (gui_module_data.cpp).
 extern "C" const unsigned char zelta_gui_module[];
 extern "C" const unsigned char zelta_gui_module_end[];
@@ -15,7 +18,11 @@ extern "C" const unsigned char zelta_gui_module_end[];
 namespace zelta {
 namespace {
 
-using CreateHost = Host* (*)(int*, char**);
+using OpenAddress = void (*)(const char* address);
+using CreateHost = Host* (*)(int*, char**, OpenAddress);
+
+// The about window's links: the address (UTF-8) opened with its associated program.
+void OpenAboutLink(const char* address) { ShellOpen(Utf8ToCp1251(address), "C:\\", 1); }
 
 // Writes the module into an anonymous file and loads it from there.
 CreateHost LoadGuiModule() {
@@ -46,7 +53,8 @@ Host& GuiHost::Windows() {
     std::fprintf(stderr, "Zelta.dat: the window system cannot be loaded: %s\n", dlerror());
     std::exit(1);
   }
-  windows_ = create(&argc_, argv_);
+  windows_ = create(&argc_, argv_, OpenAboutLink);
+  if (modernStyle_) windows_->UseModernStyle();
   return *windows_;
 }
 
@@ -55,6 +63,15 @@ std::optional<int> GuiHost::Show(const MessageBoxRequest& request) { return Wind
 std::optional<std::string> GuiHost::InputDialog(std::string_view prompt, std::string_view title,
                                                 std::string_view defaultText) {
   return Windows().InputDialog(prompt, title, defaultText);
+}
+
+std::optional<int> GuiHost::Menu(const MenuRequest& request) { return Windows().Menu(request); }
+
+void GuiHost::ShowAbout() { Windows().ShowAbout(); }
+
+void GuiHost::UseModernStyle() {
+  modernStyle_ = true;
+  if (windows_) windows_->UseModernStyle();
 }
 
 void GuiHost::ProcessEvents() {

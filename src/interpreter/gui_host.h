@@ -14,6 +14,10 @@ class GuiHost : public Host, private MessageBoxes {
   MessageBoxes& Boxes() override { return *this; }
   std::optional<std::string> InputDialog(std::string_view prompt, std::string_view title,
                                          std::string_view defaultText) override;
+  std::optional<int> Menu(const MenuRequest& request) override;
+  void ShowAbout() override;
+  // Remembered until the window system is loaded, then applied there.
+  void UseModernStyle() override;
   void ProcessEvents() override;
   void Beep() override;
   [[noreturn]] void IdleForever() override;
@@ -26,6 +30,7 @@ class GuiHost : public Host, private MessageBoxes {
   int& argc_;
   char** argv_;
   Host* windows_ = nullptr;  // lives until the process ends
+  bool modernStyle_ = false;
 };
 
 }  // namespace zelta

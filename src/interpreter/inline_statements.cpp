@@ -3,9 +3,11 @@
 
 #include "interpreter/arguments/conversions.h"
 #include "interpreter/arguments/wait_seconds.h"
+#include "interpreter/host_services/program_manifest.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/statement_handlers.h"
 #include "interpreter/value_evaluation.h"
+#include "platform/paths.h"
 
 namespace zelta {
 
@@ -33,8 +35,16 @@ StatementOutcome RunDelay(Interpreter& interpreter, std::string_view arguments) 
   return {};
 }
 
-// Windows take the desktop's visual style without asking; the statement has nothing to switch on.
-StatementOutcome RunXpStyle(Interpreter&, std::string_view) { return {}; }
+StatementOutcome RunAbout(Interpreter& interpreter, std::string_view) {
+  interpreter.host.ShowAbout();
+  return {};
+}
+
+// The modern look only for a program whose manifest lies beside it.
+StatementOutcome RunXpStyle(Interpreter& interpreter, std::string_view) {
+  if (ProgramManifestExists(ExecutablePath())) interpreter.host.UseModernStyle();
+  return {};
+}
 
 StatementOutcome RunRnd(Interpreter& interpreter, std::string_view arguments) {
   const int16_t n = TextToInteger(EvaluateValue(interpreter, arguments), interpreter.settings);

@@ -9,6 +9,7 @@
 #include "interpreter/evaluator/expression_evaluator.h"
 #include "interpreter/function_table.h"
 #include "interpreter/host.h"
+#include "interpreter/host_services/library_table.h"
 #include "interpreter/variable_store.h"
 #include "text/regional_settings.h"
 
@@ -40,6 +41,7 @@ struct Interpreter {
   InputStream input = InputStream::Msg;
   OutputStream output = OutputStream::Msg;
   RandomNumbers random;
+  LibraryTable libraries;  // the libraries attached with USE, in order
   // Shared by every value evaluation: it keeps nothing from one expression to the next.
   CExpressionEvaluator evaluator;
 };

@@ -1,23 +1,32 @@
 #include "interpreter/qt_host.h"
 
-#include <QInputDialog>
-
-#include "platform/qt_text.h"
+#include "interpreter/forms/frm_input.h"
+#include "interpreter/forms/frm_menu.h"
+#include "interpreter/forms/visual_style.h"
 
 namespace zelta {
 
-QtHost::QtHost(int& argc, char** argv) : application_(argc, argv) {
+QtHost::QtHost(int& argc, char** argv, void (*openAddress)(const char* address))
+    : application_(argc, argv), openAddress_(openAddress) {
   QApplication::setQuitOnLastWindowClosed(false);
+  ApplyVisualStyle(VisualStyle::Classic);
 }
 
 std::optional<std::string> QtHost::InputDialog(std::string_view prompt, std::string_view title,
                                                std::string_view defaultText) {
-  bool accepted = false;
-  const QString text = QInputDialog::getText(nullptr, ToQString(title), ToQString(prompt), QLineEdit::Normal,
-                                             ToQString(defaultText), &accepted);
-  if (!accepted) return std::nullopt;
-  return FromQString(text);
+  return ShowInputForm(prompt, title, defaultText, boxes_);
 }
+
+std::optional<int> QtHost::Menu(const MenuRequest& request) { return ShowMenuForm(request); }
+
+void QtHost::ShowAbout() {
+  if (!about_)
+    about_ = std::make_unique<FrmAbout>(BuiltAboutDetails(),
+                                        [this](const std::string& address) { openAddress_(address.c_str()); });
+  about_->exec();
+}
+
+void QtHost::UseModernStyle() { ApplyVisualStyle(VisualStyle::Modern); }
 
 void QtHost::ProcessEvents() { QApplication::processEvents(); }
 
@@ -29,4 +38,6 @@ void QtHost::IdleForever() {
 
 }  // namespace zelta
 
-extern "C" zelta::Host* ZeltaCreateQtHost(int* argc, char** argv) { return new zelta::QtHost(*argc, argv); }
+extern "C" zelta::Host* ZeltaCreateQtHost(int* argc, char** argv, void (*openAddress)(const char*)) {
+  return new zelta::QtHost(*argc, argv, openAddress);
+}

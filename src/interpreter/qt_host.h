@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "interpreter/forms/frm_about.h"
 #include "interpreter/host.h"
 #include "platform/qt_message_box.h"
 
@@ -13,11 +14,16 @@ namespace zelta {
 
 class QtHost : public Host {
  public:
-  QtHost(int& argc, char** argv);
+  // `openAddress` opens the about window's links (UTF-8 addresses).
+  QtHost(int& argc, char** argv, void (*openAddress)(const char* address));
 
   MessageBoxes& Boxes() override { return boxes_; }
   std::optional<std::string> InputDialog(std::string_view prompt, std::string_view title,
                                          std::string_view defaultText) override;
+  std::optional<int> Menu(const MenuRequest& request) override;
+  // One about window serves every ABOUT: closing it only hides it.
+  void ShowAbout() override;
+  void UseModernStyle() override;
   void ProcessEvents() override;
   void Beep() override;
   [[noreturn]] void IdleForever() override;
@@ -25,9 +31,12 @@ class QtHost : public Host {
  private:
   QApplication application_;
   QtMessageBoxes boxes_;
+  void (*openAddress_)(const char* address);
+  std::unique_ptr<FrmAbout> about_;
 };
 
 }  // namespace zelta
 
 // The module's entry: a new QtHost, its QApplication created.
-extern "C" __attribute__((visibility("default"))) zelta::Host* ZeltaCreateQtHost(int* argc, char** argv);
+extern "C" __attribute__((visibility("default"))) zelta::Host* ZeltaCreateQtHost(int* argc, char** argv,
+                                                                                void (*openAddress)(const char*));

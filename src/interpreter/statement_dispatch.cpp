@@ -18,16 +18,18 @@ struct Statement {
 
 // In the order in which keywords are tested; the first match runs.
 constexpr std::array kStatements = {
-    Statement{"MOVX", RunMovx},       Statement{"HALT", RunHalt},     Statement{"EXIT", RunExit},
-    Statement{"RETURN", RunReturn},   Statement{"COM", RunCom},       Statement{"DELAY", RunDelay},
-    Statement{"XPSTYLE", RunXpStyle}, Statement{"RND", RunRnd},       Statement{"BEEP", RunBeep},
-    Statement{"PUBLIC", RunPublic},   Statement{"VAR", RunVar},       Statement{"SET", RunSet},
-    Statement{"INC", RunInc},         Statement{"DEC", RunDec},       Statement{"LEFT", RunLeft},
-    Statement{"RIGHT", RunRight},     Statement{"MID", RunMid},       Statement{"LEN", RunLen},
-    Statement{"IO", RunIo},           Statement{"INIT", RunInit},     Statement{"TERMINATE", RunTerminate},
-    Statement{"PAUSE", RunPause},     Statement{"READ", RunRead},     Statement{"WRITE", RunWrite},
-    Statement{"MSGBOX", RunMsgBox},   Statement{"MSG", RunMsg},               Statement{"STRON", RunStrOn},   Statement{"STROFF", RunStrOff},
-    Statement{"STAY", RunStay},
+    Statement{"MOVX", RunMovx},     Statement{"HALT", RunHalt},       Statement{"EXIT", RunExit},
+    Statement{"RETURN", RunReturn}, Statement{"COM", RunCom},         Statement{"DELAY", RunDelay},
+    Statement{"ABOUT", RunAbout},   Statement{"XPSTYLE", RunXpStyle}, Statement{"RND", RunRnd},
+    Statement{"BEEP", RunBeep},     Statement{"EXEC", RunExec},       Statement{"BROWSE", RunBrowse},
+    Statement{"PUBLIC", RunPublic}, Statement{"VAR", RunVar},         Statement{"SET", RunSet},
+    Statement{"INC", RunInc},       Statement{"DEC", RunDec},         Statement{"LEFT", RunLeft},
+    Statement{"RIGHT", RunRight},   Statement{"MID", RunMid},         Statement{"LEN", RunLen},
+    Statement{"IO", RunIo},         Statement{"INIT", RunInit},       Statement{"TERMINATE", RunTerminate},
+    Statement{"PAUSE", RunPause},   Statement{"READ", RunRead},       Statement{"WRITE", RunWrite},
+    Statement{"MSGBOX", RunMsgBox}, Statement{"MENU", RunMenu},       Statement{"MSG", RunMsg},
+    Statement{"INPUT", RunInput},   Statement{"USE", RunUse},         Statement{"RUN", RunRun},
+    Statement{"STRON", RunStrOn},   Statement{"STROFF", RunStrOff},   Statement{"STAY", RunStay},
 };
 
 // The longest keyword; a longer first word names no statement.

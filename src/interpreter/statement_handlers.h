@@ -18,6 +18,7 @@ StatementOutcome RunExit(Interpreter&, std::string_view);
 StatementOutcome RunReturn(Interpreter&, std::string_view);
 StatementOutcome RunCom(Interpreter&, std::string_view);
 StatementOutcome RunDelay(Interpreter&, std::string_view);
+StatementOutcome RunAbout(Interpreter&, std::string_view);
 StatementOutcome RunXpStyle(Interpreter&, std::string_view);
 StatementOutcome RunRnd(Interpreter&, std::string_view);
 StatementOutcome RunBeep(Interpreter&, std::string_view);
@@ -47,5 +48,13 @@ StatementOutcome RunWrite(Interpreter&, std::string_view);
 // Dialogs.
 StatementOutcome RunMsgBox(Interpreter&, std::string_view);
 StatementOutcome RunMsg(Interpreter&, std::string_view);
+StatementOutcome RunMenu(Interpreter&, std::string_view);
+StatementOutcome RunInput(Interpreter&, std::string_view);
+
+// Programs, files and addresses, component libraries.
+StatementOutcome RunExec(Interpreter&, std::string_view);
+StatementOutcome RunBrowse(Interpreter&, std::string_view);
+StatementOutcome RunUse(Interpreter&, std::string_view);
+StatementOutcome RunRun(Interpreter&, std::string_view);
 
 }  // namespace zelta

@@ -5,7 +5,10 @@
 #include <istream>
 #include <ostream>
 
+#include "interpreter/forms/about_details.h"
+#include "interpreter/forms/tty_menu.h"
 #include "platform/terminal_text.h"
+#include "text/cp1251_codec.h"
 
 namespace zelta {
 
@@ -21,6 +24,13 @@ std::optional<std::string> TtyHost::InputDialog(std::string_view prompt, std::st
   }
   if (line->empty()) return std::string(defaultText);
   return line;
+}
+
+std::optional<int> TtyHost::Menu(const MenuRequest& request) { return ShowTtyMenu(request, in_, out_); }
+
+void TtyHost::ShowAbout() {
+  const AboutDetails about = BuiltAboutDetails();
+  boxes_.Show({Utf8ToCp1251(AboutCaption(about)), AboutText(about), MessageIcon::None, MessageButtons::Ok});
 }
 
 void TtyHost::Beep() {

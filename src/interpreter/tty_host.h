@@ -18,6 +18,11 @@ class TtyHost : public Host {
   // then reads one line; an empty line takes the default, the end of input cancels.
   std::optional<std::string> InputDialog(std::string_view prompt, std::string_view title,
                                          std::string_view defaultText) override;
+  // The menu's exchange of tty_menu.h.
+  std::optional<int> Menu(const MenuRequest& request) override;
+  // A message box with the about window's caption and rows, and OK.
+  void ShowAbout() override;
+  void UseModernStyle() override {}
   void ProcessEvents() override {}
   void Beep() override;
   [[noreturn]] void IdleForever() override;

@@ -24,6 +24,15 @@ class RecordingHost : public Host, private MessageBoxes {
     typed.pop_front();
     return text;
   }
+  std::optional<int> Menu(const MenuRequest& request) override {
+    menus.push_back(request);
+    if (choices.empty()) return std::nullopt;
+    const int choice = choices.front();
+    choices.pop_front();
+    return choice;
+  }
+  void ShowAbout() override { ++abouts; }
+  void UseModernStyle() override { modernStyle = true; }
   void ProcessEvents() override {}
   void Beep() override { ++beeps; }
   [[noreturn]] void IdleForever() override { throw IdledForever{}; }
@@ -35,6 +44,10 @@ class RecordingHost : public Host, private MessageBoxes {
   std::deque<int> answers;  // answers to the boxes; none left: nobody answers
   std::vector<MessageBoxRequest> dialogs;
   std::deque<std::string> typed;  // texts typed into input dialogs; none left: cancelled
+  std::vector<MenuRequest> menus;
+  std::deque<int> choices;  // menu choices; none left: the menu is closed
+  int abouts = 0;
+  bool modernStyle = false;
   int beeps = 0;
 
  private:

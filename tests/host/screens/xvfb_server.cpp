@@ -1,0 +1,128 @@
+#include "screens/xvfb_server.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace zelta::test {
+namespace {
+
+Display* AsDisplay(void* display) { return static_cast<Display*>(display); }
+
+// The display number that Xvfb writes to the descriptor once it accepts connections.
+std::string ReadDisplayNumber(int fd) {
+  std::string number;
+  char c;
+  while (read(fd, &c, 1) == 1 && c != '\n') number += c;
+  return number;
+}
+
+std::string WindowTitle(Display* display, Window window) {
+  const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+          Success &&
+      data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  return title;
+}
+
+// Depth-first over the window tree: the first viewable window with the title.
+std::optional<Window> FindWindow(Display* display, Window parent, const std::string& title) {
+  Window root, parentOfParent;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, parent, &root, &parentOfParent, &children, &count)) return std::nullopt;
+  std::optional<Window> found;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+        WindowTitle(display, children[i]) == title)
+      found = children[i];
+    else
+      found = FindWindow(display, children[i], title);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+QImage Grab(Display* display, Window window) {
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, window, &attributes);
+  XImage* picture = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
+  for (int y = 0; y < attributes.height; ++y)
+    for (int x = 0; x < attributes.width; ++x)
+      image.setPixel(x, y, static_cast<QRgb>(XGetPixel(picture, x, y)) | 0xFF000000u);
+  XDestroyImage(picture);
+  return image;
+}
+
+}  // namespace
+
+XvfbServer::XvfbServer() {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return;
+  const std::string fd = std::to_string(pipeFds[1]);
+  std::vector<std::string> words = {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const bool started = posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  if (!started) {
+    close(pipeFds[0]);
+    server_ = -1;
+    return;
+  }
+  displayName_ = ":" + ReadDisplayNumber(pipeFds[0]);
+  close(pipeFds[0]);
+  display_ = XOpenDisplay(displayName_.c_str());
+}
+
+XvfbServer::~XvfbServer() {
+  if (display_) XCloseDisplay(AsDisplay(display_));
+  if (server_ > 0) {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+}
+
+std::optional<QImage> XvfbServer::GrabWindow(const std::string& title) {
+  Display* display = AsDisplay(display_);
+  for (int attempt = 0; attempt < 600; ++attempt) {
+    if (const std::optional<Window> window = FindWindow(display, DefaultRootWindow(display), title)) {
+      // Let the window finish painting its first frame.
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      XSync(display, False);
+      return Grab(display, *window);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return std::nullopt;
+}
+
+}  // namespace zelta::test
