@@ -1,12 +1,15 @@
 // The console of a program (INIT, TERMINATE, READ and WRITE in CONSOLE mode, PAUSE): the
 // process's standard input and output, in the terminal's charset outside and code page 1251
-// inside. While it is closed, writes write nothing and reads read the empty text.
+// inside, or a console window of the program's own when it was started without a terminal.
+// While it is closed, writes write nothing and reads read the empty text.
 #pragma once
 
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "interpreter/forms/console_window.h"
 
 namespace zelta {
 
@@ -16,6 +19,9 @@ class Console {
   static constexpr size_t kLineBuffer = 256;
 
   Console(std::istream& in, std::ostream& out, bool isTerminal) : in_(in), out_(out), isTerminal_(isTerminal) {}
+
+  // From now on the console is this window instead of standard input and output.
+  void UseWindow(ConsoleWindow* window) { window_ = window; }
 
   void Open(std::string_view title);
   void Close();
@@ -28,7 +34,10 @@ class Console {
   std::ostream& out_;
   bool isTerminal_;
   bool open_ = false;
+  ConsoleWindow* window_ = nullptr;
   std::optional<std::string> unread_;  // the rest of a line longer than the buffer
+
+  std::optional<std::string> ReadWholeLine();
 };
 
 }  // namespace zelta

@@ -74,6 +74,16 @@ void GuiHost::UseModernStyle() {
   if (windows_) windows_->UseModernStyle();
 }
 
+void GuiHost::Open(std::string_view title) { Windows().WindowConsole()->Open(title); }
+
+void GuiHost::Close() {
+  if (windows_) windows_->WindowConsole()->Close();
+}
+
+void GuiHost::Write(std::string_view text) { Windows().WindowConsole()->Write(text); }
+
+std::optional<std::string> GuiHost::ReadLine() { return Windows().WindowConsole()->ReadLine(); }
+
 void GuiHost::ProcessEvents() {
   if (windows_) windows_->ProcessEvents();
 }

@@ -7,7 +7,7 @@
 
 namespace zelta {
 
-class GuiHost : public Host, private MessageBoxes {
+class GuiHost : public Host, private MessageBoxes, private ConsoleWindow {
  public:
   GuiHost(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 
@@ -18,12 +18,18 @@ class GuiHost : public Host, private MessageBoxes {
   void ShowAbout() override;
   // Remembered until the window system is loaded, then applied there.
   void UseModernStyle() override;
+  // The Qt console window, loaded when the console is first opened.
+  ConsoleWindow* WindowConsole() override { return this; }
   void ProcessEvents() override;
   void Beep() override;
   [[noreturn]] void IdleForever() override;
 
  private:
   std::optional<int> Show(const MessageBoxRequest& request) override;
+  void Open(std::string_view title) override;
+  void Close() override;
+  void Write(std::string_view text) override;
+  std::optional<std::string> ReadLine() override;
   // The Qt side, loaded on first use.
   Host& Windows();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "interpreter/forms/console_window.h"
 #include "interpreter/forms/menu_request.h"
 #include "platform/message_box.h"
 
@@ -25,6 +26,9 @@ class Host {
   virtual void ShowAbout() = 0;
   // From now on the program's windows take the platform's modern look.
   virtual void UseModernStyle() = 0;
+  // The console window of the program's own, for a program without a terminal; nothing when the
+  // user interface has no windows.
+  virtual ConsoleWindow* WindowConsole() = 0;
   virtual void ProcessEvents() = 0;
   virtual void Beep() = 0;
   // Serves window events until the process is ended from outside; never returns.

@@ -1,5 +1,6 @@
 // Zelta.dat: the stub that every program image starts as. It reads the program tail of its own
 // image, runs MAIN, and ends only through HALT or from outside.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -28,6 +29,15 @@ std::unique_ptr<Host> MakeHost(int& argc, char** argv, bool isTerminal) {
   return std::make_unique<TtyHost>(std::cin, std::cout, isTerminal);
 }
 
+// A program started from the desktop has no terminal and no pipe or file for its output: its
+// console is a window of its own. Scripted runs (pipes, files) keep standard input and output.
+bool NeedsConsoleWindow() {
+  if (DetectUiMode() != UiMode::Gui || isatty(STDOUT_FILENO) == 1) return false;
+  struct stat output {};
+  if (fstat(STDOUT_FILENO, &output) != 0) return true;
+  return !S_ISFIFO(output.st_mode) && !S_ISREG(output.st_mode);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,6 +46,7 @@ int main(int argc, char** argv) {
   const bool isTerminal = isatty(STDOUT_FILENO) == 1;
   std::unique_ptr<Host> host = MakeHost(argc, argv, isTerminal);
   Console console(std::cin, std::cout, isTerminal);
+  if (NeedsConsoleWindow()) console.UseWindow(host->WindowConsole());
   Interpreter interpreter(ReadRegionalSettings(), *host, console);
   interpreter.appPath = ExecutableFolder();
   const std::optional<std::string> entry = LoadProgram(interpreter, imagePath);

@@ -28,6 +28,11 @@ void QtHost::ShowAbout() {
 
 void QtHost::UseModernStyle() { ApplyVisualStyle(VisualStyle::Modern); }
 
+ConsoleWindow* QtHost::WindowConsole() {
+  if (!console_) console_ = std::make_unique<FrmConsole>();
+  return console_.get();
+}
+
 void QtHost::ProcessEvents() { QApplication::processEvents(); }
 
 void QtHost::Beep() { QApplication::beep(); }

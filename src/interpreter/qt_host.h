@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "interpreter/forms/frm_about.h"
+#include "interpreter/forms/frm_console.h"
 #include "interpreter/host.h"
 #include "platform/qt_message_box.h"
 
@@ -24,6 +25,7 @@ class QtHost : public Host {
   // One about window serves every ABOUT: closing it only hides it.
   void ShowAbout() override;
   void UseModernStyle() override;
+  ConsoleWindow* WindowConsole() override;
   void ProcessEvents() override;
   void Beep() override;
   [[noreturn]] void IdleForever() override;
@@ -33,6 +35,7 @@ class QtHost : public Host {
   QtMessageBoxes boxes_;
   void (*openAddress_)(const char* address);
   std::unique_ptr<FrmAbout> about_;
+  std::unique_ptr<FrmConsole> console_;
 };
 
 }  // namespace zelta

@@ -23,6 +23,7 @@ class TtyHost : public Host {
   // A message box with the about window's caption and rows, and OK.
   void ShowAbout() override;
   void UseModernStyle() override {}
+  ConsoleWindow* WindowConsole() override { return nullptr; }
   void ProcessEvents() override {}
   void Beep() override;
   [[noreturn]] void IdleForever() override;

@@ -33,6 +33,7 @@ class RecordingHost : public Host, private MessageBoxes {
   }
   void ShowAbout() override { ++abouts; }
   void UseModernStyle() override { modernStyle = true; }
+  ConsoleWindow* WindowConsole() override { return nullptr; }
   void ProcessEvents() override {}
   void Beep() override { ++beeps; }
   [[noreturn]] void IdleForever() override { throw IdledForever{}; }

@@ -1,6 +1,7 @@
 // Real windows of built programs on an X server of the test's own: the input window, the menu and
 // the about window are found by their captions, grabbed, saved as PNG pictures for people to look
 // at, and checked for the ink of their texts where the texts stand.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 
 bool IsDark(QRgb c) { return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90; }
 bool IsBlue(QRgb c) { return qBlue(c) > 150 && qRed(c) < 90 && qGreen(c) < 90; }
+bool IsLight(QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) > 150; }
 bool IsColoured(QRgb c) { return QColor(c).hsvSaturation() > 100; }
 bool IsRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; }
 
@@ -52,7 +54,8 @@ class WindowScreens : public testing::Test {
     }
   }
 
-  // Builds a program of one MAIN with these lines and starts it on the test's display.
+  // Builds a program of one MAIN with these lines and starts it on the test's display, its output
+  // going nowhere, as from the desktop.
   void Start(const std::string& name, std::initializer_list<std::string_view> lines) {
     std::string source = "FUNCTION MAIN {}\r\n";
     for (const std::string_view line : lines) source += test::Cp(line) + "\r\n";
@@ -76,8 +79,13 @@ class WindowScreens : public testing::Test {
     envp.push_back(nullptr);
     std::string program = image.string();
     char* argv[] = {program.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(started, 0);
     programs.push_back(pid);
   }
 
@@ -131,6 +139,14 @@ TEST_F(WindowScreens, TheAboutWindowShowsItsShadowedTitleAndTheMakersLinks) {
   EXPECT_GT(Ink(image, QRect(7, 63, 260, 18), IsDark), 20) << "the maker's row";
   EXPECT_GT(Ink(image, QRect(91, 84, 180, 18), IsBlue), 20) << "the site link";
   EXPECT_GT(Ink(image, QRect(91, 105, 180, 18), IsBlue), 20) << "the e-mail link";
+}
+
+TEST_F(WindowScreens, AProgramWithoutATerminalWritesToAConsoleWindowOfItsOwn) {
+  Start("console", {"IO CONSOLE, CONSOLE", "INIT \"Консоль\"", "WRITE \"Привет, мир!\"", "PAUSE"});
+  const QImage image = Screen("console", "Консоль");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_TRUE(IsDark(image.pixel(image.width() / 2, image.height() / 2))) << "a black console";
+  EXPECT_GT(Ink(image, QRect(0, 0, image.width(), 30), IsLight), 30) << "the written text";
 }
 
 }  // namespace
