@@ -1,6 +1,7 @@
-// Real windows of built programs on an X server of the test's own: the input window, the menu and
-// the about window are found by their captions, grabbed, saved as PNG pictures for people to look
-// at, and checked for the ink of their texts where the texts stand.
+// Real windows of built programs on an X server of the test's own: the input window, the menu,
+// the about window and the console window are found by their captions, grabbed, checked for the
+// ink of their texts where the texts stand, and saved as PNG pictures: into the folder named by
+// ZELTA_SCREENSHOT_DIR when it is set, for people to look at, else into the test's temporary folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <QColor>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -45,7 +47,9 @@ class WindowScreens : public testing::Test {
     fs::create_directories(temp.path() / "tool");
     for (const char* program : {"build.exe", "Zelta.dat"})
       fs::copy_file(fs::path(ZELTA_TOOLCHAIN_DIR) / program, temp.path() / "tool" / program);
-    fs::create_directories(ZELTA_SCREENSHOT_DIR);
+    const char* keep = std::getenv("ZELTA_SCREENSHOT_DIR");
+    pictures = keep && *keep ? fs::path(keep) : temp.path() / "screenshots";
+    fs::create_directories(pictures);
   }
   void TearDown() override {
     for (const pid_t program : programs) {
@@ -95,12 +99,13 @@ class WindowScreens : public testing::Test {
       ADD_FAILURE() << "no window \"" << title << "\" showed";
       return {};
     }
-    image->save(QString::fromStdString(std::string(ZELTA_SCREENSHOT_DIR) + "/" + name + ".png"));
+    EXPECT_TRUE(image->save(QString::fromStdString((pictures / (name + ".png")).string())));
     return *image;
   }
 
   test::XvfbServer xvfb;
   test::TempFolder temp;
+  fs::path pictures;
   std::vector<pid_t> programs;
 };
 
