@@ -1,20 +1,43 @@
 #include "interpreter/evaluator/expression_evaluator.h"
 
 #include "interpreter/arguments/number_reading.h"
-#include "interpreter/evaluator/postfix_operations.h"
-#include "text/cp1251_case.h"
 
 namespace zelta {
 namespace {
 
-constexpr std::string_view kNormalisingOperators = "*/+-%^()";
 // Groups and function arguments nested deeper than this are not parsed (the recursion would
 // exhaust the thread's stack); the expression then fails.
 constexpr int kDeepestNesting = 1000;
+// A negated group is multiplied by this operand, which flips its sign exactly.
+constexpr std::string_view kMinusOne = "-1";
 
-bool IsAdditive(std::string_view token) { return token == "+" || token == "-"; }
-bool IsMultiplicative(std::string_view token) {
-  return token == "*" || token == "/" || token == "%" || token == "^";
+bool IsAdditive(const ExpressionToken& token) { return token.op == '+' || token.op == '-'; }
+bool IsMultiplicative(const ExpressionToken& token) {
+  return token.op == '*' || token.op == '/' || token.op == '%' || token.op == '^';
+}
+
+// Up to 15 digits and nothing else: read exactly without the general reading.
+constexpr std::size_t kMaxPlainDigits = 15;
+bool IsPlainDigits(std::string_view token) {
+  if (token.empty() || token.size() > kMaxPlainDigits) return false;
+  for (const char c : token)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+double PlainDigitsValue(std::string_view token) {
+  int64_t value = 0;
+  for (const char c : token) value = value * 10 + (c - '0');
+  return static_cast<double>(value);
+}
+
+// The value of an operand token; nothing when it is no number and no constant.
+std::optional<double> OperandValue(std::string_view token, const RegionalSettings& settings) {
+  if (IsPlainDigits(token)) return PlainDigitsValue(token);
+  if (const std::optional<double> constant = ConstantValue(token)) return constant;
+  const NumberReading reading = ReadDouble(token, settings);
+  if (reading.status != NumberStatus::kNumber) return std::nullopt;
+  return reading.value;
 }
 
 }  // namespace
@@ -23,36 +46,34 @@ CExpressionEvaluator::CExpressionEvaluator(const RegionalSettings& settings) : s
 
 void CExpressionEvaluator::SetExpression(std::string_view infix) {
   expression_.assign(infix);
-  Normalise();
-  postfix_.clear();
-  postfixUnreadable_ = false;
-  scanner_.Start(normalised_, {});
+  ScanExpression(expression_, lowered_, tokens_);
+  steps_.clear();
+  unreadable_ = false;
+  nextToken_ = 0;
   Advance();
   ParseExpression(0);
 }
 
-// Every token and every operator character, lower-cased, each followed by one blank.
-void CExpressionEvaluator::Normalise() {
-  normalised_.clear();
-  scanner_.Start(expression_, kNormalisingOperators);
-  for (ScannedToken scanned = scanner_.NextToken(); scanned.more; scanned = scanner_.NextToken()) {
-    if (!scanned.token.empty()) {
-      for (const char c : scanned.token) normalised_ += LowerChar(c);
-      normalised_ += ' ';
-    }
-    if (scanned.delimiter != '\0') {
-      normalised_ += scanned.delimiter;
-      normalised_ += ' ';
-    }
+std::string CExpressionEvaluator::Postfix() const {
+  std::string postfix;
+  for (const Step& step : steps_) {
+    if (step.negated) postfix += '-';
+    postfix += step.token;
+    postfix += ' ';
   }
+  return postfix;
 }
 
-void CExpressionEvaluator::Advance() { currentToken_ = scanner_.NextToken().token; }
+// At the end of the tokens the current token is empty.
+void CExpressionEvaluator::Advance() {
+  currentToken_ = nextToken_ < tokens_.size() ? tokens_[nextToken_] : ExpressionToken{{}, '\0'};
+  ++nextToken_;
+}
 
 void CExpressionEvaluator::ParseExpression(int depth) {
   ParseTerm(depth);
   while (IsAdditive(currentToken_)) {
-    const char op = currentToken_[0];
+    const std::string_view op = currentToken_.text;
     Advance();
     ParseTerm(depth);
     AppendOperator(op);
@@ -62,7 +83,7 @@ void CExpressionEvaluator::ParseExpression(int depth) {
 void CExpressionEvaluator::ParseTerm(int depth) {
   ParseFactor(depth);
   while (IsMultiplicative(currentToken_)) {
-    const char op = currentToken_[0];
+    const std::string_view op = currentToken_.text;
     Advance();
     ParseFactor(depth);
     AppendOperator(op);
@@ -72,53 +93,58 @@ void CExpressionEvaluator::ParseTerm(int depth) {
 void CExpressionEvaluator::ParseFactor(int depth) {
   bool negated = false;
   if (IsAdditive(currentToken_)) {
-    negated = currentToken_ == "-";
+    negated = currentToken_.op == '-';
     Advance();
   }
   const bool mayNest = depth < kDeepestNesting;
-  if (mayNest && currentToken_ == "(") {
+  if (mayNest && currentToken_.op == '(') {
     Advance();
     ParseExpression(depth + 1);
-    if (currentToken_ == ")") Advance();
-    // A negated group is multiplied by -1, which flips its sign exactly.
+    if (currentToken_.op == ')') Advance();
     if (negated) {
-      AppendOperand("-1", false);
-      AppendOperator('*');
+      AppendOperand(kMinusOne, false);
+      AppendOperator("*");
     }
     return;
   }
-  const bool isFunction = FindFunction(currentToken_) != nullptr;
-  if (mayNest && isFunction) {
-    const std::string_view function = currentToken_;
+  const PostfixFunction function = currentToken_.op == '\0' ? FindFunction(currentToken_.text) : nullptr;
+  if (mayNest && function) {
+    const std::string_view name = currentToken_.text;
     Advance();
     ParseFactor(depth + 1);
-    AppendOperand(function, negated);
+    AppendFunction(name, function, negated);
     return;
   }
-  postfixUnreadable_ = postfixUnreadable_ || currentToken_.empty() || IsOperatorToken(currentToken_) ||
-                       currentToken_ == "(" || isFunction;
-  AppendOperand(currentToken_, negated);
+  AppendOperand(currentToken_.text, negated);
   Advance();
 }
 
+// An operand that is no number (the empty token, an operator, a word, a group or a function
+// nested too deeply) makes the whole evaluation fail; once one is found the rest are not read.
 void CExpressionEvaluator::AppendOperand(std::string_view token, bool negated) {
-  if (negated) postfix_ += '-';
-  postfix_ += token;
-  postfix_ += ' ';
+  double value = 0;
+  if (!unreadable_) {
+    const std::optional<double> read = OperandValue(token, settings_);
+    unreadable_ = !read;
+    if (read) value = negated ? -*read : *read;
+  }
+  steps_.push_back({Step::Kind::kOperand, negated, token, value, nullptr});
 }
 
-void CExpressionEvaluator::AppendOperator(char op) {
-  postfix_ += op;
-  postfix_ += ' ';
+void CExpressionEvaluator::AppendOperator(std::string_view op) {
+  steps_.push_back({Step::Kind::kOperator, false, op, 0, nullptr});
+}
+
+void CExpressionEvaluator::AppendFunction(std::string_view name, PostfixFunction function, bool negated) {
+  steps_.push_back({Step::Kind::kFunction, negated, name, 0, function});
 }
 
 double CExpressionEvaluator::Evaluate() {
   failed_ = false;
   stackCount_ = 0;
-  if (postfixUnreadable_) return Fail();
-  scanner_.Start(postfix_, {});
-  for (ScannedToken scanned = scanner_.NextToken(); scanned.more; scanned = scanner_.NextToken()) {
-    if (!Compute(scanned.token)) return Fail();
+  if (unreadable_) return Fail();
+  for (const Step& step : steps_) {
+    if (!Run(step)) return Fail();
   }
   return Pop();
 }
@@ -128,24 +154,21 @@ double CExpressionEvaluator::Fail() {
   return 0;
 }
 
-bool CExpressionEvaluator::Compute(std::string_view token) {
-  if (IsOperatorToken(token)) {
-    const double b = Pop();
-    const double a = Pop();
-    const std::optional<double> result = ApplyOperator(token[0], a, b);
-    return result && Push(*result);
+bool CExpressionEvaluator::Run(const Step& step) {
+  switch (step.kind) {
+    case Step::Kind::kOperand: return Push(step.value);
+    case Step::Kind::kOperator: {
+      const double b = Pop();
+      const double a = Pop();
+      const std::optional<double> result = ApplyOperator(step.token[0], a, b);
+      return result && Push(*result);
+    }
+    case Step::Kind::kFunction: {
+      const std::optional<double> result = step.function(Pop());
+      return result && Push(step.negated ? -*result : *result);
+    }
   }
-  const bool negated = token.starts_with('-');
-  if (negated) token.remove_prefix(1);
-  std::optional<double> value;
-  if (const PostfixFunction function = FindFunction(token)) {
-    value = function(Pop());
-  } else if (const std::optional<double> constant = ConstantValue(token)) {
-    value = constant;
-  } else if (const NumberReading reading = ReadDouble(token, settings_); reading.status == NumberStatus::kNumber) {
-    value = reading.value;
-  }
-  return value && Push(negated ? -*value : *value);
+  return false;
 }
 
 bool CExpressionEvaluator::Push(double value) {

@@ -1,4 +1,4 @@
-// The numeric expression evaluator: infix text -> postfix text (recursive descent) -> a value
+// The numeric expression evaluator: infix text -> postfix steps (recursive descent) -> a value
 // computed on a stack of doubles. Failure is reported by a flag, never by an exception.
 #pragma once
 
@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interpreter/evaluator/expression_scanner.h"
+#include "interpreter/evaluator/postfix_operations.h"
 #include "text/regional_settings.h"
 
 namespace zelta {
@@ -17,12 +19,12 @@ class CExpressionEvaluator {
   // Numbers are read with the regional decimal separator; settings must outlive the evaluator.
   explicit CExpressionEvaluator(const RegionalSettings& settings);
 
-  // Stores the infix text and parses it into a fresh postfix text. Parsing never fails.
+  // Stores the infix text and parses it into fresh postfix steps. Parsing never fails.
   void SetExpression(std::string_view infix);
   const std::string& Expression() const { return expression_; }
-  // Tokens in evaluation order, each followed by one blank.
-  const std::string& Postfix() const { return postfix_; }
-  // The value of the postfix text; 0 when it fails.
+  // The postfix steps as text: tokens in evaluation order, each followed by one blank.
+  std::string Postfix() const;
+  // The value of the postfix steps; 0 when it fails.
   double Evaluate();
   // Whether the last Evaluate failed.
   bool Failed() const { return failed_; }
@@ -30,27 +32,38 @@ class CExpressionEvaluator {
  private:
   static constexpr int kStackSlots = 201;
 
-  void Normalise();
+  // One token of the postfix form. Operands are read when parsed: a number, "pi" or "e", with
+  // the sign applied.
+  struct Step {
+    enum class Kind : uint8_t { kOperand, kOperator, kFunction };
+    Kind kind;
+    bool negated;
+    std::string_view token;  // as the postfix text writes it, without the sign
+    double value;            // an operand's value
+    PostfixFunction function;
+  };
+
   void Advance();
   void ParseExpression(int depth);
   void ParseTerm(int depth);
   void ParseFactor(int depth);
   void AppendOperand(std::string_view token, bool negated);
-  void AppendOperator(char op);
+  void AppendOperator(std::string_view op);
+  void AppendFunction(std::string_view name, PostfixFunction function, bool negated);
   double Fail();
-  bool Compute(std::string_view token);
+  bool Run(const Step& step);
   bool Push(double value);
   double Pop();
 
   const RegionalSettings& settings_;
   std::string expression_;
-  std::string normalised_;
-  std::string postfix_;
-  // An operand that the postfix text cannot carry (the empty token, an operator character, a
-  // group or function nested too deeply): such a text reads as something else, so it fails.
-  bool postfixUnreadable_ = false;
-  ExpressionScanner scanner_;
-  std::string_view currentToken_;
+  std::string lowered_;
+  std::vector<ExpressionToken> tokens_;  // views into lowered_
+  std::size_t nextToken_ = 0;
+  ExpressionToken currentToken_{};
+  std::vector<Step> steps_;
+  // Some operand is no number: evaluation fails.
+  bool unreadable_ = false;
   std::array<double, kStackSlots> valueStack_{};
   int16_t stackCount_ = 0;
   bool failed_ = false;

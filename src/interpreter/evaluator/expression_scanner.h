@@ -1,28 +1,21 @@
-// The scanner that the expression evaluator reads its texts with: tokens separated by blanks
-// and, while normalising, cut off by operator characters.
+// The scanner of the expression evaluator: cuts an infix text into its tokens. Blanks separate
+// tokens; each operator character "*/+-%^()" is a token of its own; every other run of
+// characters is one token, lower-cased.
 #pragma once
 
-#include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelta {
 
-struct ScannedToken {
-  std::string_view token;  // as written (not lower-cased); empty when none
-  char delimiter;          // the operator character that ended the token, '\0' when none
-  bool more;               // whether the position was within the source when the call began
+struct ExpressionToken {
+  std::string_view text;  // a view into the lower-cased text
+  char op;                // the operator character when the token is one, '\0' otherwise
 };
 
-class ExpressionScanner {
- public:
-  // Reads source from its first character; operatorSet may be empty.
-  void Start(std::string_view source, std::string_view operatorSet);
-  ScannedToken NextToken();
-
- private:
-  std::string_view source_;
-  std::array<bool, 256> isOperator_{};  // the operator set, by character code
-  std::size_t position_ = 0;
-};
+// Fills lowered with the infix text lower-cased and tokens with views into it, in order.
+// Both keep their storage from one call to the next.
+void ScanExpression(std::string_view infix, std::string& lowered, std::vector<ExpressionToken>& tokens);
 
 }  // namespace zelta

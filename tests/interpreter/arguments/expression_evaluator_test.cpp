@@ -51,6 +51,8 @@ TEST_F(ExpressionEvaluatorTest, WritesPostfixWithOneBlankAfterEveryToken) {
       {"  2 3  ", "2 "},
       {"(2+3", "2 3 + "},
       {"-PI", "-pi "},
+      {"abc+1", "abc 1 + "},
+      {"-(2)", "2 -1 * "},
   };
   for (const Case& c : cases) {
     evaluator_.SetExpression(c.infix);
@@ -119,6 +121,18 @@ TEST_F(ExpressionEvaluatorTest, EachPieceIsIndependentOfTheOneBefore) {
   EXPECT_EQ(ValueOf("2+2"), 4);
   EXPECT_TRUE(FailsOn("1/0"));
   EXPECT_EQ(ValueOf(NestedSum(200)), 201);
+}
+
+TEST_F(ExpressionEvaluatorTest, EvaluatesTheSameExpressionAgainAlike) {
+  evaluator_.SetExpression("7 - 2 * 3");
+  EXPECT_EQ(evaluator_.Evaluate(), 1);
+  EXPECT_EQ(evaluator_.Evaluate(), 1);
+  EXPECT_FALSE(evaluator_.Failed());
+  evaluator_.SetExpression("2 + x");
+  EXPECT_EQ(evaluator_.Evaluate(), 0);
+  EXPECT_TRUE(evaluator_.Failed());
+  EXPECT_EQ(evaluator_.Evaluate(), 0);
+  EXPECT_TRUE(evaluator_.Failed());
 }
 
 TEST_F(ExpressionEvaluatorTest, EvaluatorsKeepTheirOwnFailure) {
