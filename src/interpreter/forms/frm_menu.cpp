@@ -78,7 +78,8 @@ bool FrmMenu::eventFilter(QObject* watched, QEvent* event) {
   for (size_t i = 0; i < lbl.size(); ++i) {
     if (watched != lbl[i]) continue;
     const int item = static_cast<int>(i) + 1;
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+    // Only a real move: a window that opens under a resting pointer starts without a selection.
+    if (event->type() == QEvent::MouseMove) {
       if (Shape3->geometry().top() != lbl[i]->geometry().top()) Highlight(item);
       selection_.Select(item);
     }
