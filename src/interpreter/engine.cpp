@@ -116,15 +116,15 @@ class Call {
   }
 
   void NextPass(std::string_view variableText, size_t& i) {
-    const std::string name = ToUpper(variableText);
-    if (!AdvanceLoops(interpreter_.store.TopFrame(), name, i)) AdvanceLoops(interpreter_.store.publics(), name, i);
+    if (!AdvanceLoops(interpreter_.store.TopFrame(), variableText, i))
+      AdvanceLoops(interpreter_.store.publics(), variableText, i);
   }
 
-  // Steps every variable of that name; false when the list holds none.
-  bool AdvanceLoops(VariableList& variables, const std::string& name, size_t& i) {
+  // Steps every variable of that name (compared upper-cased); false when the list holds none.
+  bool AdvanceLoops(VariableList& variables, std::string_view name, size_t& i) {
     bool found = false;
     for (VariableRecord& variable : variables) {
-      if (variable.name != name) continue;
+      if (!NameMatches(variable.name, name)) continue;
       found = true;
       // A variable that no FOR has set up has no loop to go on with (it would restart the
       // function for ever), and a value that is no longer a number ends the loop likewise.

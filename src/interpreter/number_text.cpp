@@ -1,6 +1,5 @@
 #include "interpreter/number_text.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "interpreter/arguments/conversions.h"
@@ -14,12 +13,15 @@ constexpr double kPlainLimit = 1e15;
 
 // The value of an optional "-" and 1 to 15 digits; nothing for any other text.
 std::optional<int64_t> PlainWholeNumber(std::string_view text) {
-  const size_t digits = text.size() - (!text.empty() && text[0] == '-' ? 1 : 0);
-  if (digits == 0 || digits > kMaxPlainDigits) return std::nullopt;
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  if (digits.empty() || digits.size() > kMaxPlainDigits) return std::nullopt;
   int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return negative ? -value : value;
 }
 
 }  // namespace

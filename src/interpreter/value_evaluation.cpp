@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 #include "interpreter/date_time_text.h"
 #include "interpreter/interpreter.h"
@@ -12,44 +13,76 @@
 namespace zelta {
 namespace {
 
-struct Pieces {
-  std::array<std::string_view, kMaxValuePieces> items;
-  size_t count = 0;
+// Cuts at every "&" outside double quotes, one piece at a time; pieces after the 50th are dropped.
+class PieceCutter {
+ public:
+  explicit PieceCutter(std::string_view text) : text_(text) {}
+
+  // The next piece; false when there is none left.
+  bool Next(std::string_view& piece) {
+    if (done_ || count_ == kMaxValuePieces) return false;
+    ++count_;
+    for (size_t i = start_; i < text_.size(); ++i) {
+      if (text_[i] == '"') quoted_ = !quoted_;
+      if (text_[i] == '&' && !quoted_) {
+        piece = text_.substr(start_, i - start_);
+        start_ = i + 1;
+        return true;
+      }
+    }
+    piece = text_.substr(start_);
+    done_ = true;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  size_t start_ = 0;
+  size_t count_ = 0;
+  bool quoted_ = false;
+  bool done_ = false;
 };
 
-// Cuts at every "&" outside double quotes; pieces after the 50th are dropped.
-Pieces CutPieces(std::string_view text) {
-  Pieces pieces;
-  bool quoted = false;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size() && pieces.count < kMaxValuePieces; ++i) {
-    if (text[i] == '"') quoted = !quoted;
-    if (text[i] == '&' && !quoted) {
-      pieces.items[pieces.count++] = text.substr(start, i - start);
-      start = i + 1;
-    }
+// The upper case of every character, looked up without a call.
+struct UpperTable {
+  UpperTable() {
+    for (int c = 0; c < 256; ++c) upper[static_cast<size_t>(c)] = UpperChar(static_cast<char>(c));
   }
-  if (pieces.count < kMaxValuePieces) pieces.items[pieces.count++] = text.substr(start);
-  return pieces;
-}
+  char operator()(char c) const { return upper[static_cast<unsigned char>(c)]; }
+  std::array<char, 256> upper{};
+};
 
-// A piece under substitution, with its upper-cased twin for searching names ignoring case.
+const UpperTable kUpper;
+
+// A piece under substitution, with its upper-cased twin for searching names ignoring case, and
+// the set of characters the twin may hold, so that most names are ruled out by their first
+// character without a search.
 class Piece {
  public:
-  explicit Piece(std::string_view text) : text_(text), upper_(ToUpper(text)) {}
+  explicit Piece(std::string_view text) : text_(text), upper_(text) {
+    for (char& c : upper_) {
+      c = kUpper(c);
+      present_.set(static_cast<unsigned char>(c));
+    }
+  }
   const std::string& text() const { return text_; }
   const std::string& upper() const { return upper_; }
+  bool MayHold(char c) const { return present_.test(static_cast<unsigned char>(c)); }
 
-  // Replaces every occurrence of the upper-cased name; true when the piece changed.
+  // Replaces every occurrence of the upper-cased name, the search going on after each inserted
+  // value; true when the piece changed.
   bool Replace(std::string_view upperName, std::string_view value) {
-    if (upperName.empty()) return false;
+    if (upperName.empty() || !MayHold(upperName[0])) return false;
     bool changed = false;
     for (size_t found = upper_.find(upperName); found != std::string::npos;
          found = upper_.find(upperName, found + value.size())) {
       changed = changed || text_.compare(found, upperName.size(), value) != 0;
       text_.replace(found, upperName.size(), value);
       upper_.replace(found, upperName.size(), value);
-      for (size_t i = found; i < found + value.size(); ++i) upper_[i] = UpperChar(upper_[i]);
+      for (size_t i = found; i < found + value.size(); ++i) {
+        upper_[i] = kUpper(upper_[i]);
+        present_.set(static_cast<unsigned char>(upper_[i]));
+      }
     }
     return changed;
   }
@@ -57,13 +90,13 @@ class Piece {
  private:
   std::string text_;
   std::string upper_;
+  std::bitset<256> present_;
 };
 
 void ReplaceNamedConstants(Interpreter& interpreter, Piece& piece) {
-  // Every constant holds one of these letters; most pieces hold none and skip the searches.
-  if (piece.upper().find_first_of("ACLNT") == std::string::npos) return;
   piece.Replace("DLGCANCEL", std::string_view("\0", 1));
-  if (piece.upper().find("NOW") != std::string::npos) piece.Replace("NOW", GeneralDateTimeNow(interpreter.settings));
+  if (piece.MayHold('N') && piece.upper().find("NOW") != std::string::npos)
+    piece.Replace("NOW", GeneralDateTimeNow(interpreter.settings));
   piece.Replace("CRLF", "\r\n");
   piece.Replace("NEWLINE", "\r\n");
   piece.Replace("CR", "\r");
@@ -105,10 +138,10 @@ std::string Compute(Interpreter& interpreter, const std::string& piece) {
 }  // namespace
 
 std::string EvaluateValue(Interpreter& interpreter, std::string_view text) {
-  const Pieces pieces = CutPieces(text);
+  PieceCutter cutter(text);
   std::string result;
-  for (size_t i = 0; i < pieces.count; ++i) {
-    const std::string_view trimmed = Trim(pieces.items[i]);
+  for (std::string_view cut; cutter.Next(cut);) {
+    const std::string_view trimmed = Trim(cut);
     if (trimmed.empty()) continue;
     if (trimmed.front() == '"' && trimmed.back() == '"') {
       if (trimmed.size() >= 2) result.append(trimmed.substr(1, trimmed.size() - 2));

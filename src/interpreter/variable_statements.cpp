@@ -7,7 +7,6 @@
 #include "interpreter/skip_on_failure.h"
 #include "interpreter/statement_handlers.h"
 #include "interpreter/value_evaluation.h"
-#include "text/cp1251_case.h"
 #include "text/trim.h"
 
 namespace zelta {
@@ -22,10 +21,10 @@ void Declaration(Interpreter& interpreter, std::string_view arguments, Declare d
     ReportOwnError(interpreter, message);
     return;
   }
-  std::string name;
+  std::string_view name;
   std::string value;
-  Attempt([&] { name = GetArgument(text, 1); });
-  Attempt([&] { value = EvaluateValue(interpreter, GetArgument(text, 2)); });
+  Attempt([&] { name = ArgumentView(text, 1); });
+  Attempt([&] { value = EvaluateValue(interpreter, ArgumentView(text, 2)); });
   Attempt([&] { (interpreter.store.*declare)(name, value); });
 }
 
@@ -33,11 +32,10 @@ void Declaration(Interpreter& interpreter, std::string_view arguments, Declare d
 void Increase(Interpreter& interpreter, std::string_view arguments, int32_t direction, std::string_view emptyMessage) {
   const std::string_view text = Trim(arguments);
   if (text.empty()) ReportOwnError(interpreter, emptyMessage);
-  const std::string stepText = ResultOr<std::string>({}, [&] { return GetArgument(text, 2); });
+  const std::string_view stepText = ResultOr<std::string_view>({}, [&] { return ArgumentView(text, 2); });
   int32_t step = stepText.empty() ? 0 : ResultOr<int32_t>(0, [&] { return TextToLong(stepText, interpreter.settings); });
   if (step <= 0) step = 1;
-  const std::string name = ResultOr<std::string>({}, [&] { return ToUpper(GetArgument(text, 1)); });
-  VariableRecord* variable = FindVariable(interpreter.store.publics(), name);
+  VariableRecord* variable = FindVariableIgnoringCase(interpreter.store.publics(), ArgumentView(text, 1));
   if (!variable) {
     ReportOwnError(interpreter, "INC: переменная не найдена.");
     return;

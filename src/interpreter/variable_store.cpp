@@ -31,6 +31,20 @@ VariableRecord* FindVariable(VariableList& list, std::string_view upperName) {
   return found == list.end() ? nullptr : &*found;
 }
 
+bool NameMatches(std::string_view upperName, std::string_view name) {
+  if (upperName.size() != name.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (UpperChar(name[i]) != upperName[i]) return false;
+  return true;
+}
+
+VariableRecord* FindVariableIgnoringCase(VariableList& list, std::string_view name) {
+  const auto found = std::find_if(list.begin(), list.end(), [&](const VariableRecord& record) {
+    return NameMatches(record.name, name);
+  });
+  return found == list.end() ? nullptr : &*found;
+}
+
 void VariableStore::OpenFrame() {
   ++depth_;
   if (static_cast<size_t>(depth_) == frames_.size()) frames_.emplace_back();
@@ -50,9 +64,8 @@ void VariableStore::SetPublic(std::string_view name, std::string_view value) {
 }
 
 void VariableStore::AssignVariable(std::string_view name, std::string_view value) {
-  const std::string key = ToUpper(name);
-  VariableRecord* found = FindVariable(TopFrame(), key);
-  if (!found) found = FindVariable(publics_, key);
+  VariableRecord* found = FindVariableIgnoringCase(TopFrame(), name);
+  if (!found) found = FindVariableIgnoringCase(publics_, name);
   if (found) {
     found->value = value;
     return;

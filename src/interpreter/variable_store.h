@@ -73,4 +73,9 @@ std::string DeclaredName(std::string_view name);
 // The first record whose name equals the upper-cased key; nullptr when none.
 VariableRecord* FindVariable(VariableList& list, std::string_view upperName);
 
+// Whether name, upper-cased, equals upperName; no copy is made.
+bool NameMatches(std::string_view upperName, std::string_view name);
+// The first record whose name equals name upper-cased; nullptr when none.
+VariableRecord* FindVariableIgnoringCase(VariableList& list, std::string_view name);
+
 }  // namespace zelta

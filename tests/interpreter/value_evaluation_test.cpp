@@ -51,6 +51,19 @@ TEST_F(ValueTest, PublicVariablesAreSubstitutedFirstSoTheirValuesCanNameLocals) 
   EXPECT_EQ(Value("X"), "1");  // the public X wins over the local X
 }
 
+TEST_F(ValueTest, ValuesPutInAreSearchedByEveryLaterName) {
+  Execute("PUBLIC Q, K");
+  Execute("PUBLIC K, 4");
+  Execute("PUBLIC W, 2");
+  // Q's own value is no number, so the piece stays text once Q is replaced.
+  EXPECT_EQ(Value("q * 3"), "4 * 3");
+  EXPECT_EQ(Value("w * q"), "2 * 4");
+  EXPECT_EQ(Value("w * k"), "8");
+  Execute("SET K, 6");
+  EXPECT_EQ(Value("q * 3"), "6 * 3");  // the same text, a changed value
+  EXPECT_EQ(Value("w * k"), "12");
+}
+
 TEST_F(ValueTest, StringModeTurnsArithmeticOff) {
   Execute("STRON");
   EXPECT_EQ(Value("1 + 2"), "1 + 2");

@@ -59,5 +59,29 @@ TEST_F(VariableStoreTest, PublicLoopStateGoesToOneVariableEvenWhenTheNameHoldsBl
   EXPECT_EQ(record.loopLine, 4);
 }
 
+TEST(VariableNames, MatchWhenTheNameUpperCasedEqualsTheStoredName) {
+  struct Case {
+    std::string_view stored;
+    std::string_view name;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"ABC", "abc", true},          {"ABC", "AbC", true},   {"ABC", "AB", false},   {"AB", "ABC", false},
+      {"\xDF\xA8", "\xFF\xB8", true}, {"A B", "a b", true},   {"AB", "a b", false},   {"", "", true},
+      {"abc", "abc", false},         {"X1", "x2", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NameMatches(c.stored, c.name), c.matches) << c.stored << " / " << c.name;
+}
+
+TEST_F(VariableStoreTest, FindingIgnoringCaseTakesTheFirstMatchInTableOrder) {
+  store.SetPublic("N", "1");
+  store.SetPublic("M", "2");
+  VariableList& publics = store.publics();
+  publics.push_back(VariableRecord::Named("N", "3"));
+  EXPECT_EQ(FindVariableIgnoringCase(publics, "n"), &publics[0]);
+  EXPECT_EQ(FindVariableIgnoringCase(publics, "M"), &publics[1]);
+  EXPECT_EQ(FindVariableIgnoringCase(publics, "q"), nullptr);
+}
+
 }  // namespace
 }  // namespace zelta

@@ -11,7 +11,9 @@ constexpr std::size_t kLargestSeparatorPosition = 32767;
 
 }  // namespace
 
-std::string GetArgument(std::string_view argumentText, int n) {
+std::string GetArgument(std::string_view argumentText, int n) { return std::string(ArgumentView(argumentText, n)); }
+
+std::string_view ArgumentView(std::string_view argumentText, int n) {
   if (n < 1 || n > kLastArgument) return {};
   bool quoted = false;
   int separators = 0;
@@ -22,11 +24,11 @@ std::string GetArgument(std::string_view argumentText, int n) {
     if (c != ',' || quoted) continue;
     ++separators;
     if (n >= 2 && i + 1 > kLargestSeparatorPosition) throw NumberedError(kOverflow, {});
-    if (separators == n) return std::string(argumentText.substr(start, i - start));
+    if (separators == n) return argumentText.substr(start, i - start);
     start = i + 1;
   }
   if (separators != n - 1) return {};
-  return std::string(argumentText.substr(start));
+  return argumentText.substr(start);
 }
 
 }  // namespace zelta

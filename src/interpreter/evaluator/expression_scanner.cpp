@@ -9,38 +9,46 @@ namespace {
 
 enum class CharKind : unsigned char { kTokenPart, kBlank, kOperator };
 
-constexpr std::array<CharKind, 256> MakeCharKinds() {
-  std::array<CharKind, 256> kinds{};
-  kinds[static_cast<unsigned char>(' ')] = CharKind::kBlank;
-  for (const char c : std::string_view("*/+-%^()")) kinds[static_cast<unsigned char>(c)] = CharKind::kOperator;
-  return kinds;
-}
+// What the scanner needs of a character, found with one look-up: its kind and its lower case.
+struct CharInfo {
+  CharKind kind = CharKind::kTokenPart;
+  char lower = '\0';
+};
 
-constexpr std::array<CharKind, 256> kCharKinds = MakeCharKinds();
+struct CharTable {
+  CharTable() {
+    for (int c = 0; c < 256; ++c) info[static_cast<size_t>(c)].lower = LowerChar(static_cast<char>(c));
+    info[static_cast<unsigned char>(' ')].kind = CharKind::kBlank;
+    for (const char c : std::string_view("*/+-%^()")) info[static_cast<unsigned char>(c)].kind = CharKind::kOperator;
+  }
+  const CharInfo& operator[](char c) const { return info[static_cast<unsigned char>(c)]; }
+  std::array<CharInfo, 256> info;
+};
 
-CharKind KindOf(char c) { return kCharKinds[static_cast<unsigned char>(c)]; }
+const CharTable kChars;
 
 }  // namespace
 
 void ScanExpression(std::string_view infix, std::string& lowered, std::vector<ExpressionToken>& tokens) {
   lowered.resize(infix.size());
-  for (std::size_t i = 0; i < infix.size(); ++i) lowered[i] = LowerChar(infix[i]);
+  char* const out = lowered.data();
   tokens.clear();
-  const std::string_view text = lowered;
   std::size_t i = 0;
-  while (i < text.size()) {
-    const CharKind kind = KindOf(text[i]);
-    if (kind == CharKind::kBlank) {
-      ++i;
-      continue;
-    }
+  while (i < infix.size()) {
+    const CharInfo& first = kChars[infix[i]];
+    out[i] = first.lower;
     const std::size_t start = i++;
-    if (kind == CharKind::kOperator) {
-      tokens.push_back({text.substr(start, 1), text[start]});
+    if (first.kind == CharKind::kBlank) continue;
+    if (first.kind == CharKind::kOperator) {
+      tokens.push_back({{out + start, 1}, out[start]});
       continue;
     }
-    while (i < text.size() && KindOf(text[i]) == CharKind::kTokenPart) ++i;
-    tokens.push_back({text.substr(start, i - start), '\0'});
+    for (; i < infix.size(); ++i) {
+      const CharInfo& next = kChars[infix[i]];
+      if (next.kind != CharKind::kTokenPart) break;
+      out[i] = next.lower;
+    }
+    tokens.push_back({{out + start, i - start}, '\0'});
   }
 }
 

@@ -42,6 +42,7 @@ TEST(GetArgument, CutsAtCommasOutsideQuotesAndKeepsEverythingElse) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GetArgument(c.text, c.n), c.expected) << "text «" << c.text << "», n = " << c.n;
+    EXPECT_EQ(ArgumentView(c.text, c.n), c.expected) << "text «" << c.text << "», n = " << c.n;
   }
 }
 
