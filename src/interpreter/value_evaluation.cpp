@@ -54,42 +54,52 @@ struct UpperTable {
 
 const UpperTable kUpper;
 
-// A piece under substitution, with its upper-cased twin for searching names ignoring case, and
-// the set of characters the twin may hold, so that most names are ruled out by their first
-// character without a search.
+// A piece under substitution. Names are searched in its upper-cased twin, which is made only once
+// the piece holds a small letter (until then the text is its own twin). The set of characters
+// the twin may hold rules most names out by their first character without a search.
 class Piece {
  public:
-  explicit Piece(std::string_view text) : text_(text), upper_(text) {
-    for (char& c : upper_) {
-      c = kUpper(c);
-      present_.set(static_cast<unsigned char>(c));
-    }
-  }
+  explicit Piece(std::string_view text) : text_(text) { NoteCharacters(text); }
   const std::string& text() const { return text_; }
-  const std::string& upper() const { return upper_; }
-  bool MayHold(char c) const { return present_.test(static_cast<unsigned char>(c)); }
+  const std::string& upper() const { return hasSmallLetters_ ? upper_ : text_; }
+  bool MayHold(char upperChar) const { return present_.test(static_cast<unsigned char>(upperChar)); }
 
   // Replaces every occurrence of the upper-cased name, the search going on after each inserted
   // value; true when the piece changed.
   bool Replace(std::string_view upperName, std::string_view value) {
     if (upperName.empty() || !MayHold(upperName[0])) return false;
     bool changed = false;
-    for (size_t found = upper_.find(upperName); found != std::string::npos;
-         found = upper_.find(upperName, found + value.size())) {
+    for (size_t found = upper().find(upperName); found != std::string::npos;
+         found = upper().find(upperName, found + value.size())) {
       changed = changed || text_.compare(found, upperName.size(), value) != 0;
       text_.replace(found, upperName.size(), value);
-      upper_.replace(found, upperName.size(), value);
-      for (size_t i = found; i < found + value.size(); ++i) {
-        upper_[i] = kUpper(upper_[i]);
-        present_.set(static_cast<unsigned char>(upper_[i]));
+      if (hasSmallLetters_) {
+        upper_.replace(found, upperName.size(), value);
+        for (size_t i = found; i < found + value.size(); ++i) upper_[i] = kUpper(upper_[i]);
       }
+      NoteCharacters(value);
     }
     return changed;
   }
 
  private:
+  // Notes characters now in the text; the first small letter makes the twin.
+  void NoteCharacters(std::string_view characters) {
+    bool small = false;
+    for (const char c : characters) {
+      const char upper = kUpper(c);
+      present_.set(static_cast<unsigned char>(upper));
+      small = small || upper != c;
+    }
+    if (!small || hasSmallLetters_) return;
+    hasSmallLetters_ = true;
+    upper_ = text_;
+    for (char& c : upper_) c = kUpper(c);
+  }
+
   std::string text_;
   std::string upper_;
+  bool hasSmallLetters_ = false;
   std::bitset<256> present_;
 };
 

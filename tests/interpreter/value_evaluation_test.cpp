@@ -52,7 +52,7 @@ TEST_F(ValueTest, PublicVariablesAreSubstitutedFirstSoTheirValuesCanNameLocals) 
 }
 
 TEST_F(ValueTest, ValuesPutInAreSearchedByEveryLaterName) {
-  Execute("PUBLIC Q, K");
+  Execute("PUBLIC Q, \"k\"");  // a small letter: names are still found in it
   Execute("PUBLIC K, 4");
   Execute("PUBLIC W, 2");
   // Q's own value is no number, so the piece stays text once Q is replaced.

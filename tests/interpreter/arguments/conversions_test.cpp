@@ -171,6 +171,8 @@ TEST(WholeNumberToText, WritesPlainDigits) {
   EXPECT_EQ(WholeNumberToText(0), "0");
   EXPECT_EQ(WholeNumberToText(-42), "-42");
   EXPECT_EQ(WholeNumberToText(INT64_MIN), "-9223372036854775808");
+  EXPECT_EQ(WholeNumberToText(INT64_MAX), "9223372036854775807");
+  EXPECT_EQ(WholeNumberToText(1000000), "1000000");
 }
 
 TEST(LeadingNumber, ReadsTheLongestNumberAtTheStart) {
