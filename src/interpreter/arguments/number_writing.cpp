@@ -102,19 +102,9 @@ std::string SingleToText(float value, const RegionalSettings& settings) {
   return WriteNumber(value, 7, settings);
 }
 
-// Digits from the last one backwards: cheaper than a general conversion for the counters and
-// sums that programs write most.
 std::string WholeNumberToText(int64_t value) {
   char text[24];
-  char* const end = text + sizeof text;
-  char* first = end;
-  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  do {
-    *--first = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) *--first = '-';
-  return std::string(first, end);
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 }  // namespace zelta

@@ -29,27 +29,24 @@ const CharTable kChars;
 
 }  // namespace
 
-void ScanExpression(std::string_view infix, std::string& lowered, std::vector<ExpressionToken>& tokens) {
-  lowered.resize(infix.size());
-  char* const out = lowered.data();
-  tokens.clear();
-  std::size_t i = 0;
-  while (i < infix.size()) {
-    const CharInfo& first = kChars[infix[i]];
-    out[i] = first.lower;
-    const std::size_t start = i++;
-    if (first.kind == CharKind::kBlank) continue;
-    if (first.kind == CharKind::kOperator) {
-      tokens.push_back({{out + start, 1}, out[start]});
-      continue;
-    }
-    for (; i < infix.size(); ++i) {
-      const CharInfo& next = kChars[infix[i]];
-      if (next.kind != CharKind::kTokenPart) break;
-      out[i] = next.lower;
-    }
-    tokens.push_back({{out + start, i - start}, '\0'});
+ExpressionScanner::ExpressionScanner(std::string_view infix, std::string& lowered) : infix_(infix) {
+  if (lowered.size() < infix.size()) lowered.resize(infix.size());
+  lowered_ = lowered.data();
+}
+
+ExpressionToken ExpressionScanner::Next() {
+  while (position_ < infix_.size() && kChars[infix_[position_]].kind == CharKind::kBlank) ++position_;
+  if (position_ == infix_.size()) return {{}, '\0'};
+  const std::size_t start = position_;
+  const CharInfo& first = kChars[infix_[position_++]];
+  lowered_[start] = first.lower;
+  if (first.kind == CharKind::kOperator) return {{lowered_ + start, 1}, first.lower};
+  for (; position_ < infix_.size(); ++position_) {
+    const CharInfo& next = kChars[infix_[position_]];
+    if (next.kind != CharKind::kTokenPart) break;
+    lowered_[position_] = next.lower;
   }
+  return {{lowered_ + start, position_ - start}, '\0'};
 }
 
 }  // namespace zelta

@@ -1,21 +1,30 @@
-// The scanner of the expression evaluator: cuts an infix text into its tokens. Blanks separate
-// tokens; each operator character "*/+-%^()" is a token of its own; every other run of
-// characters is one token, lower-cased.
+// The scanner of the expression evaluator: reads the tokens of an infix text one at a time.
+// Blanks separate tokens; each operator character "*/+-%^()" is a token of its own; every other
+// run of characters is one token, lower-cased.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zelta {
 
 struct ExpressionToken {
-  std::string_view text;  // a view into the lower-cased text
+  std::string_view text;  // lower-cased; empty at the end of the text
   char op;                // the operator character when the token is one, '\0' otherwise
 };
 
-// Fills lowered with the infix text lower-cased and tokens with views into it, in order.
-// Both keep their storage from one call to the next.
-void ScanExpression(std::string_view infix, std::string& lowered, std::vector<ExpressionToken>& tokens);
+class ExpressionScanner {
+ public:
+  // Reads infix from its first character; the lower-cased tokens are written into lowered,
+  // which must outlive the tokens (it keeps its storage from one text to the next).
+  ExpressionScanner(std::string_view infix, std::string& lowered);
+  ExpressionToken Next();
+
+ private:
+  std::string_view infix_;
+  char* lowered_;
+  std::size_t position_ = 0;
+};
 
 }  // namespace zelta
