@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
+#include <cstdint>
 
 #include "interpreter/date_time_text.h"
 #include "interpreter/interpreter.h"
@@ -54,20 +54,61 @@ struct UpperTable {
 
 const UpperTable kUpper;
 
+// Characters and pairs of adjacent characters that a text may hold: a name is searched only
+// when its first character and every pair of its characters may be there. Entries are only ever
+// added, so the filter never rules out a name that the text holds.
+class NameFilter {
+ public:
+  void AddCharacters(std::string_view upper) {
+    for (const char c : upper) Set(characters_, static_cast<unsigned char>(c));
+  }
+  // Pairs within upper[first, last), the text being the whole upper-cased piece; nothing until
+  // pairs are asked for the first time.
+  void AddPairs(std::string_view upper, size_t first, size_t last) {
+    if (!hasPairs_) return;
+    for (size_t i = first == 0 ? 1 : first; i < last && i < upper.size(); ++i) Set(pairs_, PairIndex(upper[i - 1], upper[i]));
+  }
+  bool MayHold(std::string_view upperName, std::string_view upper) {
+    if (!Test(characters_, static_cast<unsigned char>(upperName[0]))) return false;
+    if (upperName.size() == 1) return true;
+    if (!hasPairs_) {
+      hasPairs_ = true;
+      AddPairs(upper, 1, upper.size());
+    }
+    for (size_t i = 1; i < upperName.size(); ++i)
+      if (!Test(pairs_, PairIndex(upperName[i - 1], upperName[i]))) return false;
+    return true;
+  }
+  bool MayHoldCharacter(char upper) const { return Test(characters_, static_cast<unsigned char>(upper)); }
+
+ private:
+  static constexpr size_t kPairBits = 4096;
+  static size_t PairIndex(char a, char b) {
+    return ((static_cast<unsigned char>(a) * 67u) ^ static_cast<unsigned char>(b)) % kPairBits;
+  }
+  template <size_t N>
+  static void Set(std::array<uint64_t, N>& bits, size_t i) { bits[i / 64] |= uint64_t{1} << (i % 64); }
+  template <size_t N>
+  static bool Test(const std::array<uint64_t, N>& bits, size_t i) { return (bits[i / 64] >> (i % 64)) & 1; }
+
+  std::array<uint64_t, 4> characters_{};
+  std::array<uint64_t, kPairBits / 64> pairs_{};
+  bool hasPairs_ = false;
+};
+
 // A piece under substitution. Names are searched in its upper-cased twin, which is made only once
-// the piece holds a small letter (until then the text is its own twin). The set of characters
-// the twin may hold rules most names out by their first character without a search.
+// the piece holds a small letter (until then the text is its own twin).
 class Piece {
  public:
-  explicit Piece(std::string_view text) : text_(text) { NoteCharacters(text); }
+  explicit Piece(std::string_view text) : text_(text) { NoteInserted(0, text.size()); }
   const std::string& text() const { return text_; }
   const std::string& upper() const { return hasSmallLetters_ ? upper_ : text_; }
-  bool MayHold(char upperChar) const { return present_.test(static_cast<unsigned char>(upperChar)); }
+  bool MayHold(char upperChar) const { return filter_.MayHoldCharacter(upperChar); }
 
   // Replaces every occurrence of the upper-cased name, the search going on after each inserted
   // value; true when the piece changed.
   bool Replace(std::string_view upperName, std::string_view value) {
-    if (upperName.empty() || !MayHold(upperName[0])) return false;
+    if (upperName.empty() || !filter_.MayHold(upperName, upper())) return false;
     bool changed = false;
     for (size_t found = upper().find(upperName); found != std::string::npos;
          found = upper().find(upperName, found + value.size())) {
@@ -77,30 +118,31 @@ class Piece {
         upper_.replace(found, upperName.size(), value);
         for (size_t i = found; i < found + value.size(); ++i) upper_[i] = kUpper(upper_[i]);
       }
-      NoteCharacters(value);
+      NoteInserted(found, value.size());
     }
     return changed;
   }
 
  private:
-  // Notes characters now in the text; the first small letter makes the twin.
-  void NoteCharacters(std::string_view characters) {
-    bool small = false;
-    for (const char c : characters) {
-      const char upper = kUpper(c);
-      present_.set(static_cast<unsigned char>(upper));
-      small = small || upper != c;
+  // Notes the characters of text_[at, at + length); the first small letter makes the twin.
+  void NoteInserted(size_t at, size_t length) {
+    if (!hasSmallLetters_) {
+      const std::string_view inserted = std::string_view(text_).substr(at, length);
+      if (std::any_of(inserted.begin(), inserted.end(), [](char c) { return kUpper(c) != c; })) {
+        hasSmallLetters_ = true;
+        upper_ = text_;
+        for (char& c : upper_) c = kUpper(c);
+      }
     }
-    if (!small || hasSmallLetters_) return;
-    hasSmallLetters_ = true;
-    upper_ = text_;
-    for (char& c : upper_) c = kUpper(c);
+    const std::string_view upperText = upper();
+    filter_.AddCharacters(upperText.substr(at, length));
+    filter_.AddPairs(upperText, at, at + length + 1);
   }
 
   std::string text_;
   std::string upper_;
   bool hasSmallLetters_ = false;
-  std::bitset<256> present_;
+  NameFilter filter_;
 };
 
 void ReplaceNamedConstants(Interpreter& interpreter, Piece& piece) {

@@ -64,6 +64,16 @@ TEST_F(ValueTest, ValuesPutInAreSearchedByEveryLaterName) {
   EXPECT_EQ(Value("w * k"), "12");
 }
 
+TEST_F(ValueTest, ANameFormedAcrossAnInsertedValueIsFound) {
+  Execute("PUBLIC Z1, \"m\"");
+  Execute("PUBLIC Z2, 3");
+  Execute("PUBLIC MN, 9");
+  Execute("PUBLIC NM, 8");
+  EXPECT_EQ(Value("z1n"), "9");  // "m" + "n" makes MN
+  EXPECT_EQ(Value("nz1"), "8");  // "n" + "m" makes NM
+  EXPECT_EQ(Value("z1z2"), "m3");
+}
+
 TEST_F(ValueTest, StringModeTurnsArithmeticOff) {
   Execute("STRON");
   EXPECT_EQ(Value("1 + 2"), "1 + 2");
