@@ -59,9 +59,7 @@ const UpperTable kUpper;
 // added, so the filter never rules out a name that the text holds.
 class NameFilter {
  public:
-  void AddCharacters(std::string_view upper) {
-    for (const char c : upper) Set(characters_, static_cast<unsigned char>(c));
-  }
+  void AddCharacter(char upper) { Set(characters_, static_cast<unsigned char>(upper)); }
   // Pairs within upper[first, last), the text being the whole upper-cased piece; nothing until
   // pairs are asked for the first time.
   void AddPairs(std::string_view upper, size_t first, size_t last) {
@@ -126,17 +124,18 @@ class Piece {
  private:
   // Notes the characters of text_[at, at + length); the first small letter makes the twin.
   void NoteInserted(size_t at, size_t length) {
-    if (!hasSmallLetters_) {
-      const std::string_view inserted = std::string_view(text_).substr(at, length);
-      if (std::any_of(inserted.begin(), inserted.end(), [](char c) { return kUpper(c) != c; })) {
-        hasSmallLetters_ = true;
-        upper_ = text_;
-        for (char& c : upper_) c = kUpper(c);
-      }
+    bool small = false;
+    for (const char c : std::string_view(text_).substr(at, length)) {
+      const char upper = kUpper(c);
+      filter_.AddCharacter(upper);
+      small = small || upper != c;
     }
-    const std::string_view upperText = upper();
-    filter_.AddCharacters(upperText.substr(at, length));
-    filter_.AddPairs(upperText, at, at + length + 1);
+    if (small && !hasSmallLetters_) {
+      hasSmallLetters_ = true;
+      upper_ = text_;
+      for (char& c : upper_) c = kUpper(c);
+    }
+    filter_.AddPairs(upper(), at, at + length + 1);
   }
 
   std::string text_;
