@@ -64,7 +64,8 @@ class NameFilter {
   // pairs are asked for the first time.
   void AddPairs(std::string_view upper, size_t first, size_t last) {
     if (!hasPairs_) return;
-    for (size_t i = first == 0 ? 1 : first; i < last && i < upper.size(); ++i) Set(pairs_, PairIndex(upper[i - 1], upper[i]));
+    for (size_t i = first == 0 ? 1 : first; i < last && i < upper.size(); ++i)
+      Set(pairs_, PairIndex(upper[i - 1], upper[i]));
   }
   bool MayHold(std::string_view upperName, std::string_view upper) {
     if (!Test(characters_, static_cast<unsigned char>(upperName[0]))) return false;

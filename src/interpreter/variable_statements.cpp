@@ -32,7 +32,8 @@ void Declaration(Interpreter& interpreter, std::string_view arguments, Declare d
 void Increase(Interpreter& interpreter, std::string_view arguments, int32_t direction, std::string_view emptyMessage) {
   const std::string_view text = Trim(arguments);
   if (text.empty()) ReportOwnError(interpreter, emptyMessage);
-  const std::string_view stepText = ResultOr<std::string_view>({}, [&] { return ArgumentView(text, 2); });
+  const std::string_view stepText =
+      ResultOr<std::string_view>({}, [&] { return ArgumentView(text, 2); });
   int32_t step = stepText.empty() ? 0 : ResultOr<int32_t>(0, [&] { return TextToLong(stepText, interpreter.settings); });
   if (step <= 0) step = 1;
   VariableRecord* variable = FindVariableIgnoringCase(interpreter.store.publics(), ArgumentView(text, 1));
