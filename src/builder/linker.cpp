@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-bool StartsWithUpper(std::string_view line, std::string_view upperPrefix) {
-  return line.size() >= upperPrefix.size() && ToUpper(line.substr(0, upperPrefix.size())) == upperPrefix;
-}
-
 }  // namespace
 
 std::vector<std::string> SplitAtCrLf(std::string_view text) {

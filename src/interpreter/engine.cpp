@@ -17,13 +17,6 @@
 namespace zelta {
 namespace {
 
-bool StartsWithUpper(std::string_view line, std::string_view upperPrefix) {
-  if (line.size() < upperPrefix.size()) return false;
-  for (size_t i = 0; i < upperPrefix.size(); ++i)
-    if (UpperChar(line[i]) != upperPrefix[i]) return false;
-  return true;
-}
-
 // Control lines start with IF, ENDIF, FOR or NEXT; other lines are told apart by their first letter.
 bool IsControlInitial(char c) {
   const char upper = UpperChar(c);

@@ -10,13 +10,6 @@
 namespace zelta {
 namespace {
 
-bool StartsWithUpper(std::string_view line, std::string_view upperPrefix) {
-  if (line.size() < upperPrefix.size()) return false;
-  for (size_t i = 0; i < upperPrefix.size(); ++i)
-    if (UpperChar(line[i]) != upperPrefix[i]) return false;
-  return true;
-}
-
 // "FUNCTION name {a, b}": the name before the first "{", the parameters up to the last "}".
 FunctionRecord ReadHeader(std::string_view line) {
   FunctionRecord record;

@@ -73,4 +73,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool StartsWithUpper(std::string_view text, std::string_view upperPrefix) {
+  if (text.size() < upperPrefix.size()) return false;
+  for (size_t i = 0; i < upperPrefix.size(); ++i)
+    if (UpperChar(text[i]) != upperPrefix[i]) return false;
+  return true;
+}
+
 }  // namespace zelta

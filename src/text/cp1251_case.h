@@ -17,4 +17,7 @@ std::string ToLower(std::string_view text);
 // True when both texts are equal after upper-casing.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+// True when the text, upper-cased, begins with the given upper-case prefix (no copy is made).
+bool StartsWithUpper(std::string_view text, std::string_view upperPrefix);
+
 }  // namespace zelta

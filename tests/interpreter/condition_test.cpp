@@ -25,7 +25,9 @@ TEST_P(ParseConditionTest, Cuts) {
   EXPECT_EQ(parsed.op, c.op);
   EXPECT_EQ(parsed.right, c.right);
   EXPECT_EQ(Errors().size(), c.reported ? 1u : 0u);
-  if (c.reported) EXPECT_EQ(Errors()[0], "Неверная форма оператора сравнения!");
+  if (c.reported) {
+    EXPECT_EQ(Errors()[0], "Неверная форма оператора сравнения!");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

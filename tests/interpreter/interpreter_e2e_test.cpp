@@ -183,7 +183,7 @@ TEST_P(ProgramRun, MainReturningWithoutHaltKeepsTheProcessAlive) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, ProgramRun,
                          ::testing::Values(Locale{"ru_RU.UTF-8", ","}, Locale{"C.UTF-8", "."}),
-                         [](const auto& info) { return info.param.name == "C.UTF-8" ? "PointLocale" : "CommaLocale"; });
+                         [](const auto& instance) { return instance.param.name == "C.UTF-8" ? "PointLocale" : "CommaLocale"; });
 
 }  // namespace
 }  // namespace zelta

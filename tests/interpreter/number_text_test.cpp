@@ -25,7 +25,9 @@ TEST(NumberText, ReadsWhatTheGeneralConversionsRead) {
       EXPECT_EQ(HoldsNumber(text, settings), number) << text;
       const std::optional<double> read = NumberIn(text, settings);
       ASSERT_EQ(read.has_value(), number) << text;
-      if (number) EXPECT_EQ(*read, TextToDouble(text, settings)) << text;
+      if (number) {
+        EXPECT_EQ(*read, TextToDouble(text, settings)) << text;
+      }
     }
   }
 }

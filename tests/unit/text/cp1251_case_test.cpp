@@ -38,6 +38,8 @@ TEST(Cp1251Case, WholeTexts) {
   EXPECT_EQ(ToLower(Utf8ToCp1251("ПРИВЕТ World")), Utf8ToCp1251("привет world"));
   EXPECT_TRUE(EqualsIgnoringCase(Utf8ToCp1251("Функция"), Utf8ToCp1251("фУНКЦИЯ")));
   EXPECT_FALSE(EqualsIgnoringCase("abc", "abcd"));
+  EXPECT_TRUE(StartsWithUpper(Utf8ToCp1251("функция x"), Utf8ToCp1251("ФУНКЦИЯ")));
+  EXPECT_FALSE(StartsWithUpper("FUNC", "FUNCTION"));
 }
 
 }  // namespace
