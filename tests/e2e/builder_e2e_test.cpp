@@ -20,9 +20,7 @@ const std::string kStub = "\x7F" "ELF test stub";
 class BuilderProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directories(tool());
-    fs::copy_file(fs::path(ZELTA_TOOLCHAIN_DIR) / "build.exe", tool() / "build.exe");
-    fs::copy(fs::path(ZELTA_TOOLCHAIN_DIR) / "LIB", tool() / "LIB", fs::copy_options::recursive);
+    test::CopyFromToolchain(tool(), {"build.exe", "LIB"});
     temp.Write("tool/Zelta.dat", kStub);
     temp.Write("elsewhere/BUILD_", "FUNCTION MAIN\r\nENDFUNC");
   }

@@ -41,10 +41,8 @@ std::string TerminalLines(const std::string& text) {
 class HostProgram : public testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directories(tool());
+    test::CopyFromToolchain(tool(), {"build.exe", "Zelta.dat"});
     fs::create_directories(runFolder());
-    for (const char* program : {"build.exe", "Zelta.dat"})
-      fs::copy_file(fs::path(ZELTA_TOOLCHAIN_DIR) / program, tool() / program);
   }
 
   fs::path tool() const { return temp.path() / "tool"; }

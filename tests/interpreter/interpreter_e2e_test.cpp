@@ -30,11 +30,8 @@ std::string Source(std::initializer_list<std::string_view> lines) {
 class ProgramRun : public ::testing::TestWithParam<Locale> {
  protected:
   void SetUp() override {
-    fs::create_directories(tool());
+    test::CopyFromToolchain(tool(), {"build.exe", "Zelta.dat", "LIB"});
     fs::create_directories(runFolder());
-    for (const char* program : {"build.exe", "Zelta.dat"})
-      fs::copy_file(fs::path(ZELTA_TOOLCHAIN_DIR) / program, tool() / program);
-    fs::copy(fs::path(ZELTA_TOOLCHAIN_DIR) / "LIB", tool() / "LIB", fs::copy_options::recursive);
   }
 
   fs::path tool() const { return temp.path() / "tool"; }

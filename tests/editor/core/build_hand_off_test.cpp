@@ -22,8 +22,7 @@ const std::string kScriptStub = "#!/bin/sh\necho ran > \"$0.ran\"\nexit 0\n";
 class HandOff : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directories(temp.path() / "tool");
-    fs::copy_file(fs::path(ZELTA_TOOLCHAIN_DIR) / "build.exe", temp.path() / "tool/build.exe");
+    test::CopyFromToolchain(temp.path() / "tool", {"build.exe"});
     temp.Write("tool/Zelta.dat", kScriptStub);
   }
 

@@ -34,8 +34,7 @@ std::optional<QString> ScriptedDialogs::ChooseFileToSave(QWidget*) {
 }
 
 EditorFixture::EditorFixture(const std::string& stub) {
-  fs::create_directories(tool());
-  fs::copy_file(fs::path(ZELTA_TOOLCHAIN_DIR) / "build.exe", tool() / "build.exe");
+  CopyFromToolchain(tool(), {"build.exe"});
   temp.Write("tool/Zelta.dat", stub);
 }
 

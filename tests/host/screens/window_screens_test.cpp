@@ -44,9 +44,7 @@ class WindowScreens : public testing::Test {
  protected:
   void SetUp() override {
     if (!xvfb.running()) GTEST_FAIL() << "Xvfb could not be started";
-    fs::create_directories(temp.path() / "tool");
-    for (const char* program : {"build.exe", "Zelta.dat"})
-      fs::copy_file(fs::path(ZELTA_TOOLCHAIN_DIR) / program, temp.path() / "tool" / program);
+    test::CopyFromToolchain(temp.path() / "tool", {"build.exe", "Zelta.dat"});
     const char* keep = std::getenv("ZELTA_SCREENSHOT_DIR");
     pictures = keep && *keep ? fs::path(keep) : temp.path() / "screenshots";
     fs::create_directories(pictures);
