@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "builder/builder_startup.h"
+#include "builder/core/builder_startup.h"
 
 namespace {
 

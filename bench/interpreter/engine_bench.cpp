@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/console.h"
-#include "interpreter/engine.h"
-#include "interpreter/interpreter.h"
-#include "interpreter/tty_host.h"
+#include "interpreter/core/console.h"
+#include "interpreter/core/engine.h"
+#include "interpreter/core/interpreter.h"
+#include "interpreter/core/tty_host.h"
 
 namespace zelta {
 namespace {

@@ -1,4 +1,4 @@
-#include "interpreter/host_services/command_line.h"
+#include "interpreter/core/host_services/command_line.h"
 
 #include <gtest/gtest.h>
 

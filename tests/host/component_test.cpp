@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "interpreter/host_services/library_table.h"
-#include "interpreter/host_services/register_library.h"
+#include "interpreter/core/host_services/library_table.h"
+#include "interpreter/core/host_services/register_library.h"
 #include "platform/error_numbers.h"
 #include "support/temp_folder.h"
 #include "text/cp1251_codec.h"

@@ -3,7 +3,7 @@
 #include <deque>
 #include <sstream>
 
-#include "interpreter/console.h"
+#include "interpreter/core/console.h"
 
 namespace zelta {
 namespace {

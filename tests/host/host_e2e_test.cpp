@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "interpreter/forms/about_details.h"
+#include "interpreter/core/dialogs/about_details.h"
 #include "platform/error_numbers.h"
 #include "support/process_run.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "interpreter/host_services/message_box_style.h"
+#include "interpreter/core/host_services/message_box_style.h"
 
 #include <gtest/gtest.h>
 

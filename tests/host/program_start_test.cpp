@@ -1,4 +1,4 @@
-#include "interpreter/host_services/program_start.h"
+#include "interpreter/core/host_services/program_start.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,9 +1,9 @@
 // Conditions of IF: cutting, operators, whole-number comparisons and LIKE patterns.
 #include <gtest/gtest.h>
 
-#include "interpreter/condition.h"
-#include "interpreter/like_pattern.h"
-#include "interpreter/skip_on_failure.h"
+#include "interpreter/core/condition.h"
+#include "interpreter/core/like_pattern.h"
+#include "interpreter/core/skip_on_failure.h"
 #include "interpreter_fixture.h"
 #include "text/cp1251_codec.h"
 

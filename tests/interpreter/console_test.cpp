@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "interpreter/console.h"
+#include "interpreter/core/console.h"
 #include "text/cp1251_codec.h"
 
 namespace zelta {

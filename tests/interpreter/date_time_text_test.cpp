@@ -1,7 +1,7 @@
 // The general date-and-time format of NOW and the error reports: short date, a blank, long time.
 #include <gtest/gtest.h>
 
-#include "interpreter/date_time_text.h"
+#include "interpreter/core/date_time_text.h"
 #include "interpreter_fixture.h"
 
 namespace zelta {

@@ -1,7 +1,7 @@
 // Running functions: calls, RETURN and EXIT, IF nesting, FOR loops, recursion and the depth limit.
 #include <gtest/gtest.h>
 
-#include "interpreter/engine.h"
+#include "interpreter/core/engine.h"
 #include "interpreter_fixture.h"
 
 namespace zelta {

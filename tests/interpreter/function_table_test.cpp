@@ -1,7 +1,7 @@
 // Cutting the program text into functions: headers, parameters, body lines.
 #include <gtest/gtest.h>
 
-#include "interpreter/function_table.h"
+#include "interpreter/core/function_table.h"
 #include "interpreter_fixture.h"
 
 namespace zelta {

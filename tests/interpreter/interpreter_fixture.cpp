@@ -1,9 +1,9 @@
 #include "interpreter_fixture.h"
 
-#include "interpreter/engine.h"
-#include "interpreter/skip_on_failure.h"
-#include "interpreter/statement_dispatch.h"
-#include "interpreter/value_evaluation.h"
+#include "interpreter/core/engine.h"
+#include "interpreter/core/skip_on_failure.h"
+#include "interpreter/core/statement_dispatch.h"
+#include "interpreter/core/value_evaluation.h"
 #include "text/cp1251_codec.h"
 
 namespace zelta::test {

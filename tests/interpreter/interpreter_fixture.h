@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "interpreter/console.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/core/console.h"
+#include "interpreter/core/interpreter.h"
 #include "recording_host.h"
 
 namespace zelta::test {

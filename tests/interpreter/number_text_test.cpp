@@ -1,9 +1,9 @@
 // The short ways for whole numbers give exactly what the general conversions give.
 #include <gtest/gtest.h>
 
-#include "interpreter/arguments/conversions.h"
-#include "interpreter/number_text.h"
 #include "interpreter_fixture.h"
+#include "numbers/number_conversions.h"
+#include "numbers/value_numbers.h"
 
 namespace zelta {
 namespace {

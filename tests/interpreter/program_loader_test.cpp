@@ -4,7 +4,7 @@
 #include "image/function_code.h"
 #include "image/program_tail.h"
 #include "image/scramble.h"
-#include "interpreter/program_loader.h"
+#include "interpreter/core/program_loader.h"
 #include "interpreter_fixture.h"
 #include "support/temp_folder.h"
 

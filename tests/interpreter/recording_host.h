@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/host.h"
+#include "interpreter/core/dialogs/host.h"
 
 namespace zelta::test {
 

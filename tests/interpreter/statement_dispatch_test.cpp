@@ -1,7 +1,7 @@
 // The dispatch and the statements it runs itself.
 #include <gtest/gtest.h>
 
-#include "interpreter/statement_dispatch.h"
+#include "interpreter/core/statement_dispatch.h"
 #include "interpreter_fixture.h"
 #include "text/cp1251_codec.h"
 

@@ -1,7 +1,7 @@
 // Declaring, assigning and finding variables in the public table and the call frames.
 #include <gtest/gtest.h>
 
-#include "interpreter/variable_store.h"
+#include "interpreter/core/variable_store.h"
 
 namespace zelta {
 namespace {

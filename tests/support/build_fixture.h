@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "builder/build_procedure.h"
-#include "builder/builder_startup.h"
+#include "builder/core/build_procedure.h"
+#include "builder/core/builder_startup.h"
 #include "support/temp_folder.h"
 
 namespace zelta::test {

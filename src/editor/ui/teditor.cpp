@@ -21,7 +21,7 @@
 #include "editor/ui/status_panels.h"
 #include "editor/ui/tabout.h"
 #include "editor/ui/zelta_lexer.h"
-#include "platform/qt_text.h"
+#include "platform/ui/qt_text.h"
 
 namespace zelta {
 namespace {

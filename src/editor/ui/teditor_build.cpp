@@ -6,7 +6,7 @@
 #include "editor/ui/document_files.h"
 #include "editor/ui/program_runner.h"
 #include "editor/ui/teditor.h"
-#include "platform/qt_text.h"
+#include "platform/ui/qt_text.h"
 
 namespace zelta {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "editor/ui/code_edit.h"
 #include "editor_fixture.h"
-#include "platform/qt_text.h"
+#include "platform/ui/qt_text.h"
 
 namespace zelta {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QThread>
 
-#include "platform/qt_text.h"
+#include "platform/ui/qt_text.h"
 
 namespace zelta::test {
 

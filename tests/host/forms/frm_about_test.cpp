@@ -1,4 +1,4 @@
-#include "interpreter/forms/frm_about.h"
+#include "interpreter/ui/frm_about.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "interpreter/forms/frm_console.h"
+#include "interpreter/ui/frm_console.h"
 
 #include <gtest/gtest.h>
 

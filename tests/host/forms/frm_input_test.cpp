@@ -1,4 +1,4 @@
-#include "interpreter/forms/frm_input.h"
+#include "interpreter/ui/frm_input.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "forms/recording_boxes.h"
-#include "platform/qt_text.h"
+#include "platform/ui/qt_text.h"
 #include "support/temp_folder.h"
 
 namespace zelta {

@@ -1,4 +1,4 @@
-#include "interpreter/forms/frm_menu.h"
+#include "interpreter/ui/frm_menu.h"
 
 #include <gtest/gtest.h>
 

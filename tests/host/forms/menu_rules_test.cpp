@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "interpreter/forms/about_details.h"
-#include "interpreter/forms/menu_layout.h"
-#include "interpreter/forms/menu_selection.h"
-#include "interpreter/forms/tty_menu.h"
+#include "interpreter/core/dialogs/about_details.h"
+#include "interpreter/core/dialogs/menu_layout.h"
+#include "interpreter/core/dialogs/menu_selection.h"
+#include "interpreter/core/dialogs/tty_menu.h"
 #include "support/temp_folder.h"
 
 namespace zelta {

@@ -1,4 +1,4 @@
-#include "interpreter/forms/visual_style.h"
+#include "interpreter/ui/visual_style.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <filesystem>
 
-#include "interpreter/host_services/program_manifest.h"
+#include "interpreter/core/host_services/program_manifest.h"
 #include "support/temp_folder.h"
 
 namespace zelta {

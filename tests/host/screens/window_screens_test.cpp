@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "interpreter/forms/about_details.h"
+#include "interpreter/core/dialogs/about_details.h"
 #include "screens/xvfb_server.h"
 #include "support/process_run.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "interpreter/arguments/arguments.h"
+#include "interpreter/core/argument_list.h"
 
 #include <gtest/gtest.h>
 

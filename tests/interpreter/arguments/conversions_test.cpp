@@ -1,4 +1,4 @@
-#include "interpreter/arguments/conversions.h"
+#include "numbers/number_conversions.h"
 
 #include <gtest/gtest.h>
 

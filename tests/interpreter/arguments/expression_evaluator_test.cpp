@@ -1,4 +1,4 @@
-#include "interpreter/evaluator/expression_evaluator.h"
+#include "interpreter/core/evaluator/expression_evaluator.h"
 
 #include <gtest/gtest.h>
 

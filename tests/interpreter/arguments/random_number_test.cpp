@@ -1,4 +1,4 @@
-#include "interpreter/arguments/random_number.h"
+#include "interpreter/core/random_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "interpreter/arguments/wait_seconds.h"
+#include "interpreter/core/wait_seconds.h"
 
 #include <gtest/gtest.h>
 

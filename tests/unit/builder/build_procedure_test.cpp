@@ -1,4 +1,4 @@
-#include "builder/build_procedure.h"
+#include "builder/core/build_procedure.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

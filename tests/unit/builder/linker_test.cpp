@@ -1,4 +1,4 @@
-#include "builder/linker.h"
+#include "builder/core/linker.h"
 
 #include <gtest/gtest.h>
 

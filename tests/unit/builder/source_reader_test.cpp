@@ -1,4 +1,4 @@
-#include "builder/source_reader.h"
+#include "builder/core/source_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "builder/step_runner.h"
+#include "builder/core/step_runner.h"
 
 #include <gtest/gtest.h>
 

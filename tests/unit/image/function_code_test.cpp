@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "builder/linker.h"
+#include "builder/core/linker.h"
 #include "text/trim.h"
 
 namespace zelta {

@@ -1,0 +1,107 @@
+#include "builder/core/build_procedure.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "builder/core/library_path.h"
+#include "builder/core/linker.h"
+#include "builder/core/source_reader.h"
+#include "image/function_code.h"
+#include "image/program_tail.h"
+#include "image/scramble.h"
+#include "platform/file_io.h"
+
+namespace zelta {
+namespace {
+
+void Yield(const BuildEnvironment& env) {
+  if (env.yield) env.yield();
+}
+
+std::string ReadSource(std::string_view path) { return ReadSourceText(ReadFileBytes(path)); }
+
+void InsertLibraries(BuildData& data, const BuildEnvironment& env, StepRunner& steps) {
+  for (std::string& entry : data.lineTable) {
+    if (const auto name = IncludedLibraryName(entry)) {
+      steps.Run([&] { entry = ReadSource(ResolveLibraryPath(*name, env.buildFolder, env.currentFolder)); });
+    }
+    Yield(env);
+  }
+}
+
+std::vector<std::string> LinkedLines(std::string_view merged, const BuildEnvironment& env) {
+  std::vector<std::string> lines;
+  for (std::string& line : SplitAtCrLf(merged)) {
+    if (IsLinkedLine(line)) lines.push_back(std::move(line));
+    Yield(env);
+  }
+  return lines;
+}
+
+void Optimise(BuildData& data, const BuildEnvironment& env, StepRunner& steps) {
+  Yield(env);
+  for (std::string& entry : data.lineTable) steps.Run([&] { NumberFunctionHeader(entry, data); });
+  const CallReplacer calls(data.functionCodes);
+  for (std::string& entry : data.lineTable) calls.Replace(entry);
+  Yield(env);
+  for (std::string& entry : data.lineTable) RewriteAssignment(entry, env.decimalSeparator);
+}
+
+// The scrambled text; the image's length field and the loader count at most 32,767 characters.
+std::string ScrambledProgramText(const std::string& text) {
+  if (text.size() > static_cast<size_t>(kMaxFunctionOrdinal)) throw NumberedError(kOverflow, {});
+  return ScrambleText(text);
+}
+
+// Writes the rest of the text from `written` on, in slices between which windows are served; a
+// retry after a failed slice goes on from there.
+void WriteScrambledText(ByteFileWriter& output, std::string_view scrambled, size_t& written,
+                        const BuildEnvironment& env) {
+  constexpr size_t kSlice = 512;
+  while (written < scrambled.size()) {
+    const std::string_view slice = scrambled.substr(written, kSlice);
+    output.Write(slice);
+    written += slice.size();
+    Yield(env);
+  }
+}
+
+}  // namespace
+
+void LinkProgram(BuildData& data, const BuildEnvironment& env, StepRunner& steps) {
+  std::string mainText;
+  steps.Run([&] { mainText = ReadSource(data.sourcePath); });
+  data.lineTable = SplitAtCrLf(mainText);
+  Yield(env);
+  InsertLibraries(data, env, steps);
+  const std::string merged = JoinWithCrLf(data.lineTable);
+  Yield(env);
+  data.lineTable = LinkedLines(merged, env);
+  Optimise(data, env, steps);
+  data.text = JoinWithCrLf(data.lineTable);
+  Yield(env);
+}
+
+void WriteProgramImage(const BuildData& data, const BuildEnvironment& env, StepRunner& steps) {
+  std::string scrambled;
+  steps.Run([&] { scrambled = ScrambledProgramText(data.text); });
+  steps.Run([&] { DeleteFileIfExists(data.outputPath); });
+  std::string stub;
+  std::optional<ByteFileWriter> output;
+  steps.Run([&] {
+    stub = ReadFileBytes(env.buildFolder + kStubFileName);
+    output.emplace(data.outputPath);
+  });
+  steps.Run([&] { output->Write(stub); });
+  steps.Run([&] { output->Write(MarkerBytes()); });
+  steps.Run([&] {
+    if (data.entryCode.size() != 2) throw NumberedError(kInvalidArgument, data.outputPath);
+    output->Write(data.entryCode);
+  });
+  steps.Run([&] { output->Write(LengthBytes(static_cast<int32_t>(scrambled.size()))); });
+  size_t written = 0;
+  steps.Run([&] { WriteScrambledText(*output, scrambled, written, env); });
+  steps.Run([&] { output->Close(); });
+}
+
+}  // namespace zelta

@@ -1,0 +1,118 @@
+#include "builder/core/linker.h"
+
+#include <algorithm>
+
+#include "image/function_code.h"
+#include "numbers/numeric_literal.h"
+#include "platform/error_numbers.h"
+#include "text/cp1251_case.h"
+#include "text/trim.h"
+
+namespace zelta {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+}  // namespace
+
+std::vector<std::string> SplitAtCrLf(std::string_view text) {
+  std::vector<std::string> entries;
+  size_t start = 0;
+  for (size_t found; (found = text.find(kCrLf, start)) != std::string_view::npos; start = found + 2)
+    entries.emplace_back(text.substr(start, found - start));
+  entries.emplace_back(text.substr(start));
+  return entries;
+}
+
+std::string JoinWithCrLf(const std::vector<std::string>& entries) {
+  size_t size = 0;
+  for (const auto& entry : entries) size += entry.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i) text += kCrLf;
+    text += entries[i];
+  }
+  return text;
+}
+
+std::optional<std::string> IncludedLibraryName(std::string_view entry) {
+  if (!StartsWithUpper(entry, "#INCLUDE") || entry.size() <= 9) return std::nullopt;
+  return std::string(entry.substr(9));
+}
+
+bool IsLinkedLine(std::string_view line) {
+  return !line.empty() && line.front() != '/' && line.front() != '\'';
+}
+
+void NumberFunctionHeader(std::string& entry, BuildData& data) {
+  if (!StartsWithUpper(entry, "FUNCTION")) return;
+  if (data.functionCodes.size() >= static_cast<size_t>(kMaxFunctionOrdinal)) throw NumberedError(kOverflow, {});
+  const std::string_view rest = std::string_view(entry).substr(8);
+  const size_t brace = rest.find('{');
+  std::string name;
+  std::string parameters;
+  if (brace == std::string_view::npos) {
+    name = Trim(rest);
+    parameters = "{}";
+  } else {
+    name = Trim(rest.substr(0, brace));
+    parameters = Trim(rest.substr(brace));
+    if (parameters.find('}') == std::string::npos) parameters += '}';
+  }
+  name = ToUpper(name);
+  const std::string code = MakeFunctionCode(static_cast<int>(data.functionCodes.size()) + 1);
+  if (name == "MAIN") data.entryCode = code;
+  data.functionCodes.push_back({name, code});
+  entry = "FUNCTION $" + code + " " + parameters;
+}
+
+CallReplacer::CallReplacer(const std::vector<FunctionCodeRecord>& table) : table_(table) {
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (table[i].name.empty()) continue;
+    lastRecordOfName_[table[i].name] = i;
+    longestName_ = std::max(longestName_, table[i].name.size());
+  }
+}
+
+void CallReplacer::Replace(std::string& entry) const {
+  const size_t equals = entry.find('=');
+  const size_t quote = entry.find('"');
+  std::string head;
+  std::string_view rhs;
+  if (equals == std::string::npos || quote == std::string::npos || equals < quote) {
+    const size_t headLength = equals == std::string::npos ? 0 : equals + 1;
+    head = Trim(std::string_view(entry).substr(0, headLength));
+    rhs = Trim(std::string_view(entry).substr(headLength));
+  } else {
+    rhs = Trim(entry);
+  }
+  // Every record whose name is a prefix of the right-hand side matches; the last one decides.
+  const std::string upperPrefix = ToUpper(rhs.substr(0, longestName_));
+  std::optional<size_t> winner;
+  for (size_t length = 1; length <= upperPrefix.size(); ++length) {
+    const auto it = lastRecordOfName_.find(upperPrefix.substr(0, length));
+    if (it != lastRecordOfName_.end() && (!winner || it->second > *winner)) winner = it->second;
+  }
+  if (!winner) return;
+  const FunctionCodeRecord& record = table_[*winner];
+  entry = head + "$" + record.code + std::string(rhs.substr(record.name.size()));
+}
+
+void RewriteAssignment(std::string& entry, char decimalSeparator) {
+  const size_t equals = entry.find('=');
+  if (equals == std::string::npos) return;
+  if (StartsWithUpper(entry, "IF ") || StartsWithUpper(entry, "FOR ")) return;
+  const size_t quote = entry.find('"');
+  if (quote != std::string::npos && quote < equals) return;
+  const std::string name = ToUpper(Trim(std::string_view(entry).substr(0, equals)));
+  const std::string value(Trim(std::string_view(entry).substr(equals + 1)));
+  // SET cuts its arguments at commas, so a number written with a decimal comma takes the
+  // MOVX form, which keeps the value whole.
+  if (IsNumericText(value, decimalSeparator) && value.find(',') == std::string::npos)
+    entry = "SET " + name + "," + value;
+  else
+    entry = value + "\r\nMOVX " + name;
+}
+
+}  // namespace zelta

@@ -1,0 +1,29 @@
+// zte.exe: the Editor. An optional argument names the file to open.
+#include <QApplication>
+#include <clocale>
+#include <cstdlib>
+
+#include "editor/core/file_type_registration.h"
+#include "editor/ui/teditor.h"
+#include "platform/paths.h"
+#include "platform/regional_settings_reader.h"
+#include "platform/ui/qt_text.h"
+
+int main(int argc, char** argv) {
+  using namespace zelta;
+  std::setlocale(LC_ALL, "");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Zelta Editor 2.0"));
+
+  EditorSetup setup;
+  setup.editorFolder = ExecutableFolder();
+  setup.executablePath = NativePath(ExecutablePath());
+  setup.dataHome = DataHomeFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) setup.fileToOpen = FromQString(arguments.at(1));
+  setup.settings = ReadRegionalSettings();
+
+  Teditor editor(std::move(setup), std::make_unique<QtEditorDialogs>());
+  editor.show();
+  return QApplication::exec();
+}

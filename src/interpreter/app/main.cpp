@@ -1,0 +1,65 @@
+// Zelta.dat: the stub that every program image starts as. It reads the program tail of its own
+// image, runs MAIN, and ends only through HALT or from outside.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <iostream>
+#include <memory>
+
+#include "interpreter/app/gui_host.h"
+#include "interpreter/app/large_stack.h"
+#include "interpreter/core/engine.h"
+#include "interpreter/core/interpreter.h"
+#include "interpreter/core/program_loader.h"
+#include "interpreter/core/tty_host.h"
+#include "platform/paths.h"
+#include "platform/regional_settings_reader.h"
+#include "platform/ui_mode.h"
+
+namespace {
+
+using namespace zelta;
+
+// Room for the deepest nesting of calls that the engine allows.
+constexpr size_t kProgramStackBytes = size_t{1} << 30;
+
+std::unique_ptr<Host> MakeHost(int& argc, char** argv, bool isTerminal) {
+  if (DetectUiMode() == UiMode::Gui) return std::make_unique<GuiHost>(argc, argv);
+  return std::make_unique<TtyHost>(std::cin, std::cout, isTerminal);
+}
+
+// A program started from the desktop has no terminal and no pipe or file for its output: its
+// console is a window of its own. Scripted runs (pipes, files) keep standard input and output.
+bool NeedsConsoleWindow() {
+  if (DetectUiMode() != UiMode::Gui || isatty(STDOUT_FILENO) == 1) return false;
+  struct stat output {};
+  if (fstat(STDOUT_FILENO, &output) != 0) return true;
+  return !S_ISFIFO(output.st_mode) && !S_ISREG(output.st_mode);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  const std::string imagePath = OwnImagePath(ExecutablePath());
+  const bool isTerminal = isatty(STDOUT_FILENO) == 1;
+  std::unique_ptr<Host> host = MakeHost(argc, argv, isTerminal);
+  Console console(std::cin, std::cout, isTerminal);
+  if (NeedsConsoleWindow()) console.UseWindow(host->WindowConsole());
+  Interpreter interpreter(ReadRegionalSettings(), *host, console);
+  interpreter.appPath = ExecutableFolder();
+  const std::optional<std::string> entry = LoadProgram(interpreter, imagePath);
+  if (!entry) return 0;
+  bool halted = false;
+  RunOnLargeStack(kProgramStackBytes, [&] {
+    try {
+      CallFunction(interpreter, *entry, {}, {});
+    } catch (const ProgramHalted&) {
+      halted = true;
+    }
+  });
+  std::cout << std::flush;
+  if (halted) return 0;
+  host->IdleForever();
+}

@@ -1,0 +1,34 @@
+#include "interpreter/core/argument_list.h"
+
+#include "platform/error_numbers.h"
+
+namespace zelta {
+namespace {
+
+constexpr int kLastArgument = 12;
+// Separator positions of arguments 2..12 are held in 16-bit signed integers.
+constexpr std::size_t kLargestSeparatorPosition = 32767;
+
+}  // namespace
+
+std::string GetArgument(std::string_view argumentText, int n) { return std::string(ArgumentView(argumentText, n)); }
+
+std::string_view ArgumentView(std::string_view argumentText, int n) {
+  if (n < 1 || n > kLastArgument) return {};
+  bool quoted = false;
+  int separators = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < argumentText.size(); ++i) {
+    const char c = argumentText[i];
+    if (c == '"') quoted = !quoted;
+    if (c != ',' || quoted) continue;
+    ++separators;
+    if (n >= 2 && i + 1 > kLargestSeparatorPosition) throw NumberedError(kOverflow, {});
+    if (separators == n) return argumentText.substr(start, i - start);
+    start = i + 1;
+  }
+  if (separators != n - 1) return {};
+  return argumentText.substr(start);
+}
+
+}  // namespace zelta

@@ -1,0 +1,78 @@
+// MSG and MSGBOX: message boxes, the answer of MSGBOX to the result register; INPUT and MENU:
+// the input window and the menu, their text or choice to the result register.
+#include <optional>
+
+#include "interpreter/core/argument_list.h"
+#include "interpreter/core/error_report.h"
+#include "interpreter/core/host_services/message_box_style.h"
+#include "interpreter/core/interpreter.h"
+#include "interpreter/core/skip_on_failure.h"
+#include "interpreter/core/statement_handlers.h"
+#include "interpreter/core/value_evaluation.h"
+#include "numbers/number_conversions.h"
+#include "text/cp1251_codec.h"
+#include "text/trim.h"
+
+namespace zelta {
+namespace {
+
+std::string ArgumentValue(Interpreter& interpreter, std::string_view arguments, int n) {
+  return ResultOr<std::string>({}, [&] { return EvaluateValue(interpreter, GetArgument(arguments, n)); });
+}
+
+// One style number of MSGBOX: the empty text is 0; a text that does not convert is nothing.
+std::optional<int32_t> StyleCode(Interpreter& interpreter, std::string_view arguments, int n) {
+  const std::string text = ArgumentValue(interpreter, arguments, n);
+  if (text.empty()) return 0;
+  return ResultOr<std::optional<int32_t>>(std::nullopt, [&] { return TextToLong(text, interpreter.settings); });
+}
+
+std::string TrimmedValue(Interpreter& interpreter, std::string_view arguments, int n) {
+  return std::string(Trim(EvaluateValue(interpreter, GetArgument(arguments, n))));
+}
+
+}  // namespace
+
+StatementOutcome RunMsg(Interpreter& interpreter, std::string_view arguments) {
+  if (Trim(arguments).empty()) ReportOwnError(interpreter, "MSG: необходимы параметры <Текст>, [<Заголовок>].");
+  std::string title = ArgumentValue(interpreter, arguments, 2);
+  if (title.empty()) title = Utf8ToCp1251("Сообщение");
+  const std::string text = ArgumentValue(interpreter, arguments, 1);
+  Attempt([&] { interpreter.host.Boxes().Show({title, text, MessageIcon::None, MessageButtons::Ok}); });
+  return {};
+}
+
+StatementOutcome RunMsgBox(Interpreter& interpreter, std::string_view arguments) {
+  MessageBoxRequest request;
+  request.text = ArgumentValue(interpreter, arguments, 1);
+  request.title = ArgumentValue(interpreter, arguments, 2);
+  if (request.title == "0") request.title = Utf8ToCp1251("Сообщение");
+  ApplyMessageBoxStyle({StyleCode(interpreter, arguments, 3), StyleCode(interpreter, arguments, 4),
+                        StyleCode(interpreter, arguments, 5), StyleCode(interpreter, arguments, 6)},
+                       request);
+  const int answer = ResultOr<int>(0, [&] { return interpreter.host.Boxes().Show(request).value_or(0); });
+  interpreter.resultRegister = WholeNumberToText(answer);
+  return {};
+}
+
+StatementOutcome RunInput(Interpreter& interpreter, std::string_view arguments) {
+  const std::string prompt = TrimmedValue(interpreter, arguments, 1);
+  const std::string title = TrimmedValue(interpreter, arguments, 2);
+  const std::string defaultText = TrimmedValue(interpreter, arguments, 3);
+  interpreter.resultRegister = interpreter.host.InputDialog(prompt, title, defaultText).value_or(std::string());
+  return {};
+}
+
+// A menu closed without a choice leaves the result register as it was.
+StatementOutcome RunMenu(Interpreter& interpreter, std::string_view arguments) {
+  MenuRequest request;
+  request.text = EvaluateValue(interpreter, GetArgument(arguments, 1));
+  request.title = EvaluateValue(interpreter, GetArgument(arguments, 2));
+  for (int n = 3; n < 3 + static_cast<int>(kMaxMenuItems); ++n)
+    request.items.push_back(EvaluateValue(interpreter, GetArgument(arguments, n)));
+  if (const std::optional<int> chosen = interpreter.host.Menu(request))
+    interpreter.resultRegister = WholeNumberToText(*chosen);
+  return {};
+}
+
+}  // namespace zelta

@@ -1,0 +1,22 @@
+// The execution engine: runs program functions line by line, handling the control lines (IF,
+// ENDIF, FOR, NEXT) itself and handing every other line to the statement dispatch.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "interpreter/core/variable_store.h"
+
+namespace zelta {
+
+struct Interpreter;
+
+// Runs the function called `name` with the arguments of `argumentText`; when no function has
+// that name, the value of `statementText` is the result instead.
+std::string CallFunction(Interpreter& interpreter, std::string_view name, std::string_view argumentText,
+                         std::string_view statementText);
+
+// Reads "I = 1 TO 10 STEP 2"; what does not convert counts as 0.
+LoopRecord ParseLoopHeader(Interpreter& interpreter, std::string_view header);
+
+}  // namespace zelta

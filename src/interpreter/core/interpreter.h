@@ -1,0 +1,49 @@
+// The one state object of a running program: every table and switch of the Interpreter.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "interpreter/core/console.h"
+#include "interpreter/core/dialogs/host.h"
+#include "interpreter/core/evaluator/expression_evaluator.h"
+#include "interpreter/core/function_table.h"
+#include "interpreter/core/host_services/library_table.h"
+#include "interpreter/core/random_number.h"
+#include "interpreter/core/variable_store.h"
+#include "text/regional_settings.h"
+
+namespace zelta {
+
+enum class InputStream : uint8_t { Msg = 0, Console = 1 };
+enum class OutputStream : uint8_t { Msg = 0, Console = 1, File = 2 };
+
+// Calls nest at most this deep; a deeper call is refused with a message.
+inline constexpr int32_t kDefaultCallDepthLimit = 10000;
+
+// HALT: unwinds the running program to its start-up, which ends the process.
+struct ProgramHalted {};
+
+struct Interpreter {
+  Interpreter(const RegionalSettings& regional, Host& userInterface, Console& programConsole)
+      : settings(regional), host(userInterface), console(programConsole), evaluator(settings) {}
+
+  RegionalSettings settings;
+  Host& host;
+  Console& console;
+  std::string appPath;  // the program's folder, ending with a separator
+  int32_t callDepthLimit = kDefaultCallDepthLimit;
+
+  FunctionTable functions;
+  VariableStore store;
+  std::string resultRegister;
+  bool stringMode = false;
+  InputStream input = InputStream::Msg;
+  OutputStream output = OutputStream::Msg;
+  RandomNumbers random;
+  LibraryTable libraries;  // the libraries attached with USE, in order
+  // Shared by every value evaluation: it keeps nothing from one expression to the next.
+  CExpressionEvaluator evaluator;
+};
+
+}  // namespace zelta

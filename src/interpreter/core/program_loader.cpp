@@ -1,0 +1,31 @@
+#include "interpreter/core/program_loader.h"
+
+#include "image/program_tail.h"
+#include "image/scramble.h"
+#include "interpreter/core/error_report.h"
+#include "interpreter/core/interpreter.h"
+#include "interpreter/core/skip_on_failure.h"
+#include "platform/file_io.h"
+
+namespace zelta {
+
+std::string OwnImagePath(std::string_view executablePath) {
+  const size_t slash = executablePath.find_last_of("/\\");
+  const size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  const size_t dot = executablePath.rfind('.');
+  const size_t nameEnd = dot == std::string_view::npos || dot < nameStart ? executablePath.size() : dot;
+  return std::string(executablePath.substr(0, nameEnd)) + ".exe";
+}
+
+std::optional<std::string> LoadProgram(Interpreter& interpreter, std::string_view imagePath) {
+  const std::string image = ResultOr<std::string>({}, [&] { return ReadFileBytes(imagePath); });
+  const ProgramTail tail = ReadProgramTail(image);
+  if (tail.scrambledText.empty()) return std::nullopt;
+  const std::string text = UnscrambleText(tail.scrambledText);
+  interpreter.functions = FillFunctionTable(text, [&] {
+    ReportOwnError(interpreter, "Фукнция не может являться вложенной.");
+  });
+  return "$" + tail.entryCode;
+}
+
+}  // namespace zelta

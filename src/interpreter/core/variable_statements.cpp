@@ -1,0 +1,82 @@
+// VAR, PUBLIC, SET, INC and DEC.
+#include "interpreter/core/argument_list.h"
+#include "interpreter/core/error_report.h"
+#include "interpreter/core/interpreter.h"
+#include "interpreter/core/skip_on_failure.h"
+#include "interpreter/core/statement_handlers.h"
+#include "interpreter/core/value_evaluation.h"
+#include "numbers/number_conversions.h"
+#include "numbers/value_numbers.h"
+#include "text/trim.h"
+
+namespace zelta {
+namespace {
+
+using Declare = void (VariableStore::*)(std::string_view, std::string_view);
+
+// Name in argument 1, value of argument 2; an empty argument text is reported.
+void Declaration(Interpreter& interpreter, std::string_view arguments, Declare declare, std::string_view message) {
+  const std::string_view text = Trim(arguments);
+  if (text.empty()) {
+    ReportOwnError(interpreter, message);
+    return;
+  }
+  std::string_view name;
+  std::string value;
+  Attempt([&] { name = ArgumentView(text, 1); });
+  Attempt([&] { value = EvaluateValue(interpreter, ArgumentView(text, 2)); });
+  Attempt([&] { (interpreter.store.*declare)(name, value); });
+}
+
+// INC and DEC change a public variable holding a number by a literal whole step (at least 1).
+void Increase(Interpreter& interpreter, std::string_view arguments, int32_t direction, std::string_view emptyMessage) {
+  const std::string_view text = Trim(arguments);
+  if (text.empty()) ReportOwnError(interpreter, emptyMessage);
+  const std::string_view stepText =
+      ResultOr<std::string_view>({}, [&] { return ArgumentView(text, 2); });
+  int32_t step = stepText.empty() ? 0 : ResultOr<int32_t>(0, [&] { return TextToLong(stepText, interpreter.settings); });
+  if (step <= 0) step = 1;
+  VariableRecord* variable = FindVariableIgnoringCase(interpreter.store.publics(), ArgumentView(text, 1));
+  if (!variable) {
+    ReportOwnError(interpreter, "INC: переменная не найдена.");
+    return;
+  }
+  // The value is read in the regional format, decimal separator included.
+  const std::optional<double> value = NumberIn(variable->value, interpreter.settings);
+  if (!value) {
+    ReportOwnError(interpreter, "INC: необходима переменная с числовым значением.");
+    return;
+  }
+  const double changed = *value + static_cast<double>(direction) * step;
+  variable->value = NumberText(changed, interpreter.settings);
+}
+
+}  // namespace
+
+StatementOutcome RunVar(Interpreter& interpreter, std::string_view arguments) {
+  Declaration(interpreter, arguments, &VariableStore::SetLocal, "VAR: необходимы параметры <Переменная>.");
+  return {};
+}
+
+StatementOutcome RunPublic(Interpreter& interpreter, std::string_view arguments) {
+  Declaration(interpreter, arguments, &VariableStore::SetPublic, "VAR: необходимы параметры <Переменная>.");
+  return {};
+}
+
+StatementOutcome RunSet(Interpreter& interpreter, std::string_view arguments) {
+  Declaration(interpreter, arguments, &VariableStore::AssignVariable,
+              "SET: необходимы параметры <Переменная>, <Значение>.");
+  return {};
+}
+
+StatementOutcome RunInc(Interpreter& interpreter, std::string_view arguments) {
+  Increase(interpreter, arguments, +1, "VAR: необходимы параметры <Переменная>, [<Увеличение>].");
+  return {};
+}
+
+StatementOutcome RunDec(Interpreter& interpreter, std::string_view arguments) {
+  Increase(interpreter, arguments, -1, "VAR: необходимы параметры <Переменная>, [<Уменьшение>].");
+  return {};
+}
+
+}  // namespace zelta

@@ -1,0 +1,46 @@
+#include "numbers/value_numbers.h"
+
+#include <cmath>
+
+#include "numbers/number_conversions.h"
+#include "numbers/number_reading.h"
+
+namespace zelta {
+namespace {
+
+constexpr size_t kMaxPlainDigits = 15;
+constexpr double kPlainLimit = 1e15;
+
+// The value of an optional "-" and 1 to 15 digits; nothing for any other text.
+std::optional<int64_t> PlainWholeNumber(std::string_view text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  if (digits.empty() || digits.size() > kMaxPlainDigits) return std::nullopt;
+  int64_t value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+bool HoldsNumber(std::string_view text, const RegionalSettings& settings) {
+  return PlainWholeNumber(text) || IsNumber(text, settings);
+}
+
+std::optional<double> NumberIn(std::string_view text, const RegionalSettings& settings) {
+  if (const auto whole = PlainWholeNumber(text)) return static_cast<double>(*whole);
+  const NumberReading reading = ReadDouble(text, settings);
+  if (reading.status != NumberStatus::kNumber) return std::nullopt;
+  return reading.value;
+}
+
+std::string NumberText(double value, const RegionalSettings& settings) {
+  if (value != 0 && std::abs(value) < kPlainLimit && std::trunc(value) == value)
+    return WholeNumberToText(static_cast<int64_t>(value));
+  return NumberToText(value, settings);
+}
+
+}  // namespace zelta
