@@ -1,7 +1,7 @@
 // Paths of the system, kept as code page 1251 text like every other text of the programs.
 // "\" and "/" both separate; the layer writes "/" and converts to the file system's UTF-8 names.
 // Looking up an existing file falls back to a case-insensitive match of each name in its folder,
-// as the system's programs expect ("BUILD_.exe" finds "BUILD_.EXE").
+// as the system's programs expect ("Dialogs.zti" finds "DIALOGS.ZTI").
 #pragma once
 
 #include <optional>

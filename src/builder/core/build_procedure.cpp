@@ -10,6 +10,7 @@
 #include "image/program_tail.h"
 #include "image/scramble.h"
 #include "platform/file_io.h"
+#include "toolchain/toolchain_contract.h"
 
 namespace zelta {
 namespace {
@@ -89,7 +90,7 @@ void WriteProgramImage(const BuildData& data, const BuildEnvironment& env, StepR
   std::string stub;
   std::optional<ByteFileWriter> output;
   steps.Run([&] {
-    stub = ReadFileBytes(env.buildFolder + kStubFileName);
+    stub = ReadFileBytes(env.buildFolder + kStubName);
     output.emplace(data.outputPath);
   });
   steps.Run([&] { output->Write(stub); });

@@ -17,8 +17,6 @@ struct BuildEnvironment {
   std::function<void()> yield;  // lets windows process their events; empty without a window
 };
 
-inline constexpr const char* kStubFileName = "zelta.dat";
-
 // Stages 1 to 7: the linked program text and the entry code in `data`.
 void LinkProgram(BuildData& data, const BuildEnvironment& env, StepRunner& steps);
 

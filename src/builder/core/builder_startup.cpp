@@ -1,13 +1,16 @@
 #include "builder/core/builder_startup.h"
 
+#include <ostream>
+
 #include "platform/paths.h"
-#include "text/cp1251_codec.h"
+#include "platform/terminal_text.h"
+#include "toolchain/toolchain_contract.h"
 
 namespace zelta {
 
 BuildData HandOffBuildData(const std::string& buildFolder) {
   BuildData data;
-  data.sourcePath = WithSeparator(buildFolder) + kHandOffFileName;
+  data.sourcePath = WithSeparator(buildFolder) + kHandOffSourceName;
   data.outputPath = WithSeparator(buildFolder) + kHandOffOutputName;
   return data;
 }
@@ -23,14 +26,18 @@ std::optional<NumberedError> RunBuild(BuildData& data, const BuildEnvironment& e
   return std::nullopt;
 }
 
-std::string ReportTitle(const NumberedError& error) {
-  return Utf8ToCp1251("Ошибка ") + std::to_string(error.number());
+MessageBoxRequest ReportRequest(const NumberedError& error) {
+  return {FailureTitle(error.number()), ErrorDescription(error.number()), MessageIcon::Stop, MessageButtons::Ok};
 }
 
-std::string FailureLine(const NumberedError& error) {
-  std::string line = "build.exe: " + ReportTitle(error) + ": " + ErrorDescription(error.number());
-  if (!error.file().empty()) line += " (" + error.file() + ")";
-  return line;
+StepRunner::Report ReportInMessageBoxes(MessageBoxes& boxes) {
+  return [&boxes](const NumberedError& error) { return boxes.Show(ReportRequest(error)).has_value(); };
+}
+
+int ExitStatus(const std::optional<NumberedError>& failure, std::ostream& standardError) {
+  if (!failure) return 0;
+  standardError << ToTerminalText(WriteFailureLine(*failure)) << std::endl;
+  return failure->number();
 }
 
 }  // namespace zelta

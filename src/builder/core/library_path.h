@@ -1,5 +1,5 @@
 // Where an included library is read from: a name with a folder in it, as written, when that file
-// exists; else the LIB folder of the build folder; else the current folder (without a test, so
+// exists; else the library folder of the build folder; else the current folder (without a test, so
 // that opening it reports the missing file).
 #pragma once
 

@@ -1,16 +1,16 @@
-// The Builder's only window: a border-less picture without a taskbar button, 2805 x 1365 twips,
-// hidden and disabled while the build runs and shown the instant before the Builder ends.
+// frmMain: the Builder's only window, a border-less picture without a taskbar button, 2805 x 1365
+// twips, hidden and disabled while the build runs and shown the instant before the Builder ends.
 #pragma once
 
 #include <QWidget>
 
 namespace zelta {
 
-class FrmMain : public QWidget {
+class frmMain : public QWidget {
   Q_OBJECT
 
  public:
-  FrmMain();
+  frmMain();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

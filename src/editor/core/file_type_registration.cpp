@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "text/cp1251_codec.h"
+
 namespace zelta {
 namespace {
 
@@ -86,17 +88,23 @@ std::vector<RegistrationFile> FileTypeRegistrationFiles(const std::string& execu
   };
 }
 
-bool WriteFileTypeRegistration(const std::string& dataHome, const std::string& executablePath) {
-  if (dataHome.empty() || executablePath.find_first_of("\r\n") != std::string::npos) return false;
+Result<> WriteFileTypeRegistration(const std::string& dataHome, const std::string& executablePath) {
+  if (dataHome.empty()) return NumberedFailure(kPathNotFound, "");
+  if (executablePath.find_first_of("\r\n") != std::string::npos) {
+    return NumberedFailure(kBadFileName, Utf8ToCp1251(executablePath));
+  }
   for (const RegistrationFile& file : FileTypeRegistrationFiles(executablePath)) {
     const std::filesystem::path path = std::filesystem::path(dataHome) / file.relativePath;
+    const std::filesystem::path folder = path.parent_path();
     std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) return false;
+    std::filesystem::create_directories(folder, error);
+    if (error) return NumberedFailure(ErrorNumberFromErrno(error.value()), Utf8ToCp1251(folder.string()));
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!(out << file.contents) || !out.flush()) return false;
+    if (!(out << file.contents) || !out.flush()) {
+      return NumberedFailure(kPathFileAccessError, Utf8ToCp1251(path.string()));
+    }
   }
-  return true;
+  return {};
 }
 
 }  // namespace zelta

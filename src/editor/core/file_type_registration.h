@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/failure.h"
+
 namespace zelta {
 
 struct RegistrationFile {
@@ -25,7 +27,7 @@ std::string DesktopExecValue(const std::string& executablePath);
 // The files that register the executable (a UTF-8 path) for the extensions.
 std::vector<RegistrationFile> FileTypeRegistrationFiles(const std::string& executablePath);
 
-// Writes the files under the data folder; stops at the first failure and says whether all went.
-bool WriteFileTypeRegistration(const std::string& dataHome, const std::string& executablePath);
+// Writes the files under the data folder; stops at the first failure and gives it.
+Result<> WriteFileTypeRegistration(const std::string& dataHome, const std::string& executablePath);
 
 }  // namespace zelta

@@ -4,32 +4,35 @@
 #include <QSaveFile>
 
 #include "platform/paths.h"
+#include "platform/ui/qt_text.h"
 
 namespace zelta {
+namespace {
+
+// "<path>: <the system's description>".
+Failure FileFailure(const QString& path, const QFileDevice& file) {
+  return {FromQString(path + QStringLiteral(": ") + file.errorString()), FromQString(path)};
+}
+
+}  // namespace
 
 QString NativeFilePath(const std::string& path) { return QString::fromStdString(NativePath(path)); }
 
-std::optional<std::string> ReadDocumentFile(const QString& path, QString& error) {
+Result<std::string> ReadDocumentFile(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = path + QStringLiteral(": ") + file.errorString();
-    return std::nullopt;
-  }
+  if (!file.open(QIODevice::ReadOnly)) return FileFailure(path, file);
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    error = path + QStringLiteral(": ") + file.errorString();
-    return std::nullopt;
-  }
+  if (file.error() != QFileDevice::NoError) return FileFailure(path, file);
   return bytes.toStdString();
 }
 
-bool WriteDocumentFile(const QString& path, const std::string& bytes, QString& error) {
+Result<> WriteDocumentFile(const QString& path, const std::string& bytes) {
   QSaveFile file(path);
   const bool written = file.open(QIODevice::WriteOnly) &&
                        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
                        file.commit();
-  if (!written) error = path + QStringLiteral(": ") + file.errorString();
-  return written;
+  if (!written) return FileFailure(path, file);
+  return {};
 }
 
 }  // namespace zelta

@@ -3,16 +3,17 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 #include <string>
+
+#include "editor/core/failure.h"
 
 namespace zelta {
 
 // The file-system name of a code page 1251 path, for Qt.
 QString NativeFilePath(const std::string& path);
 
-// The file's bytes, or nothing with the system's description of the failure in `error`.
-std::optional<std::string> ReadDocumentFile(const QString& path, QString& error);
-bool WriteDocumentFile(const QString& path, const std::string& bytes, QString& error);
+// The file's bytes; a failure names the file and gives the system's description.
+Result<std::string> ReadDocumentFile(const QString& path);
+Result<> WriteDocumentFile(const QString& path, const std::string& bytes);
 
 }  // namespace zelta

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "platform/ui/qt_text.h"
+
 namespace zelta {
 namespace {
 
@@ -44,8 +46,8 @@ std::optional<QString> QtEditorDialogs::ChooseFileToSave(QWidget* parent) {
   return RunFileDialog(dialog);
 }
 
-void QtEditorDialogs::ShowError(QWidget* parent, const QString& text) {
-  QMessageBox::critical(parent, kTitle, text);
+void QtEditorDialogs::ShowError(QWidget* parent, const Failure& failure) {
+  QMessageBox::critical(parent, kTitle, ToQString(failure.text));
 }
 
 }  // namespace zelta

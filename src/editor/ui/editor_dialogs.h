@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "editor/core/failure.h"
+
 class QWidget;
 
 namespace zelta {
@@ -19,8 +21,8 @@ class EditorDialogs {
   // The open and save dialogs; nothing when cancelled.
   virtual std::optional<QString> ChooseFileToOpen(QWidget* parent) = 0;
   virtual std::optional<QString> ChooseFileToSave(QWidget* parent) = 0;
-  // A failed file operation or build.
-  virtual void ShowError(QWidget* parent, const QString& text) = 0;
+  // A failed file operation or build: its text in an error box.
+  virtual void ShowError(QWidget* parent, const Failure& failure) = 0;
 };
 
 // The dialogs as windows.
@@ -29,7 +31,7 @@ class QtEditorDialogs : public EditorDialogs {
   SaveAnswer AskToSave(QWidget* parent) override;
   std::optional<QString> ChooseFileToOpen(QWidget* parent) override;
   std::optional<QString> ChooseFileToSave(QWidget* parent) override;
-  void ShowError(QWidget* parent, const QString& text) override;
+  void ShowError(QWidget* parent, const Failure& failure) override;
 };
 
 }  // namespace zelta

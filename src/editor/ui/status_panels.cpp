@@ -17,16 +17,16 @@ constexpr PanelLook kPanels[] = {
 
 }  // namespace
 
-StatusPanels::StatusPanels(QStatusBar* footer) {
-  footer->setFixedHeight(kHeight);
-  footer->setSizeGripEnabled(false);
+StatusPanels::StatusPanels(QStatusBar* statusBar) {
+  statusBar->setFixedHeight(kHeight);
+  statusBar->setSizeGripEnabled(false);
   for (size_t i = 0; i < labels_.size(); ++i) {
-    auto* label = new QLabel(QString::fromLatin1(kPanels[i].designText), footer);
+    auto* label = new QLabel(QString::fromLatin1(kPanels[i].designText), statusBar);
     label->setAlignment(kPanels[i].alignment);
     label->setFixedWidth(kPanelWidth);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
-    footer->addPermanentWidget(label);
+    statusBar->addPermanentWidget(label);
     labels_[i] = label;
   }
 }

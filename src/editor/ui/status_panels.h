@@ -1,4 +1,4 @@
-// The status bar `footer`: panel 0 takes the hints (the bar's own message area, as wide as the bar
+// The status bar (`footer`): panel 0 takes the hints (the bar's own message area, as wide as the bar
 // less the four fixed panels), panels 1 to 4 are 50 pixels each.
 #pragma once
 
@@ -14,7 +14,7 @@ class StatusPanels {
   static constexpr int kPanelWidth = 50;
   static constexpr int kHeight = 19;
 
-  explicit StatusPanels(QStatusBar* footer);
+  explicit StatusPanels(QStatusBar* statusBar);
   void SetText(Panel panel, const QString& text);
   QLabel* label(Panel panel) const { return labels_[panel - 1]; }
 

@@ -57,7 +57,7 @@ Tabout::Tabout(QWidget* mainWindow) : QWidget(nullptr, Qt::Tool | Qt::FramelessW
 
   auto* close = new QPushButton(QString::fromUtf8("Закрыть"), panel);
   close->setObjectName(QStringLiteral("closeButton"));
-  connect(close, &QPushButton::clicked, this, &Tabout::CloseClick);
+  connect(close, &QPushButton::clicked, this, &Tabout::ReturnToMainWindow);
   layout->addWidget(close, 0, Qt::AlignRight);
 }
 
@@ -68,7 +68,7 @@ void Tabout::ShowOver() {
   raise();
 }
 
-void Tabout::CloseClick() {
+void Tabout::ReturnToMainWindow() {
   hide();
   mainWindow_->setEnabled(true);
 }

@@ -14,7 +14,8 @@ class Tabout : public QWidget {
   void ShowOver();
 
  private:
-  void CloseClick();
+  // Hides this window and enables the main window again.
+  void ReturnToMainWindow();
   QWidget* mainWindow_;
 };
 

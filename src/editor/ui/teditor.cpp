@@ -47,25 +47,25 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
   formFont.setPointSize(8);
   setFont(formFont);
 
-  code_ = new CodeEdit(this);
-  code_->setObjectName(QStringLiteral("code"));
-  setCentralWidget(code_);
-  panels_ = std::make_unique<StatusPanels>(statusBar());
-  statusBar()->setObjectName(QStringLiteral("footer"));
+  codeEdit_ = new CodeEdit(this);
+  codeEdit_->setObjectName(QStringLiteral("codeEdit"));
+  setCentralWidget(codeEdit_);
+  statusPanels_ = std::make_unique<StatusPanels>(statusBar());
+  statusBar()->setObjectName(QStringLiteral("statusBar"));
   CreateCommands();
   CreateToolbar();
   CreateContextMenu();
-  about_ = new Tabout(this);
+  aboutWindow_ = new Tabout(this);
 
-  footertimer_.setSingleShot(true);
-  footertimer_.setInterval(kRefreshMs);
-  connect(&footertimer_, &QTimer::timeout, this, &Teditor::footertimerTimer);
-  connect(code_, &QsciScintilla::textChanged, this, &Teditor::codeChange);
-  connect(code_, &QsciScintillaBase::SCN_UPDATEUI, this, &Teditor::RequestRefresh);
+  statusRefreshTimer_.setSingleShot(true);
+  statusRefreshTimer_.setInterval(kRefreshMs);
+  connect(&statusRefreshTimer_, &QTimer::timeout, this, &Teditor::RefreshStatusBar);
+  connect(codeEdit_, &QsciScintilla::textChanged, this, &Teditor::TextChanged);
+  connect(codeEdit_, &QsciScintillaBase::SCN_UPDATEUI, this, &Teditor::RequestRefresh);
   qApp->installEventFilter(this);
 
-  builder_ = new QProcess(this);
-  program_ = new QProcess(this);
+  builderProcess_ = new QProcess(this);
+  programProcess_ = new QProcess(this);
 
   resize(kClientSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -73,29 +73,29 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
 
   ShowTrayBalloon();
   RegisterFileTypes();
-  lexer_ = new ZeltaLexer(code_);
-  code_->setLexer(lexer_);
+  lexer_ = new ZeltaLexer(codeEdit_);
+  codeEdit_->setLexer(lexer_);
   document_.NewDocument(setup_.editorFolder, kScratchDocumentName);
   if (setup_.fileToOpen) {
     OpenDocument(*setup_.fileToOpen);
   } else {
     NewDocumentAndSave();
   }
-  footertimerTimer();
+  RefreshStatusBar();
 }
 
 Teditor::~Teditor() {
   qApp->removeEventFilter(this);
   // The processes end with the window; their signals must not reach it half destroyed, and a
   // build cut short leaves no hand-off files behind.
-  builder_->disconnect(this);
-  program_->disconnect(this);
+  builderProcess_->disconnect(this);
+  programProcess_->disconnect(this);
   if (compileRunning()) {
-    builder_->kill();
-    builder_->waitForFinished();
+    builderProcess_->kill();
+    builderProcess_->waitForFinished();
     RemoveHandOffFiles(handOff_);
   }
-  delete about_;
+  delete aboutWindow_;
 }
 
 QAction* Teditor::action(const QString& name) const {
@@ -104,18 +104,19 @@ QAction* Teditor::action(const QString& name) const {
 }
 
 void Teditor::ShowTrayBalloon() {
-  tray_ = new QSystemTrayIcon(ApplicationIcon(), this);
-  tray_->setObjectName(QStringLiteral("tray"));
-  tray_->show();
-  tray_->showMessage(QStringLiteral("Zelta Editor"), QStringLiteral("2.0 alpha"), QSystemTrayIcon::Information,
-                     kTrayBalloonMs);
-  traytimer_.setSingleShot(true);
-  connect(&traytimer_, &QTimer::timeout, tray_, &QSystemTrayIcon::hide);
-  traytimer_.start(kTrayBalloonMs);
+  trayIcon_ = new QSystemTrayIcon(ApplicationIcon(), this);
+  trayIcon_->setObjectName(QStringLiteral("trayIcon"));
+  trayIcon_->show();
+  trayIcon_->showMessage(QStringLiteral("Zelta Editor"), QStringLiteral("2.0 alpha"), QSystemTrayIcon::Information,
+                         kTrayBalloonMs);
+  trayBalloonTimer_.setSingleShot(true);
+  connect(&trayBalloonTimer_, &QTimer::timeout, trayIcon_, &QSystemTrayIcon::hide);
+  trayBalloonTimer_.start(kTrayBalloonMs);
 }
 
 void Teditor::RegisterFileTypes() {
-  if (!WriteFileTypeRegistration(setup_.dataHome, setup_.executablePath)) return;
+  // A registration that failed is not reported; the Editor works without it.
+  if (!WriteFileTypeRegistration(setup_.dataHome, setup_.executablePath).ok()) return;
   // Let the desktop's caches see the new files; the tools are optional and not waited for.
   const QString dataHome = QString::fromStdString(setup_.dataHome);
   const std::pair<QString, QString> updates[] = {
@@ -129,12 +130,15 @@ void Teditor::RegisterFileTypes() {
 
 // Documents.
 
+bool Teditor::ReportFailure(const Result<>& outcome) {
+  if (!outcome.ok()) dialogs_->ShowError(this, outcome.failure());
+  return outcome.ok();
+}
+
 bool Teditor::WriteDocument(const std::string& path) {
-  const std::string bytes = WriteDocumentText(Utf8ToCp1251(code_->Utf8Text().toStdString()), document_.lineBreak());
-  QString error;
-  if (WriteDocumentFile(NativeFilePath(path), bytes, error)) return true;
-  dialogs_->ShowError(this, error);
-  return false;
+  const std::string text = Utf8ToCp1251(codeEdit_->Utf8Text().toStdString());
+  const std::string bytes = WriteDocumentText(text, document_.lineBreak());
+  return ReportFailure(WriteDocumentFile(NativeFilePath(path), bytes));
 }
 
 bool Teditor::SaveDocument() {
@@ -155,7 +159,7 @@ SaveOutcome Teditor::SaveDocumentAs() {
   return written ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
-SaveOutcome Teditor::SaveCommand() {
+SaveOutcome Teditor::SaveWithDialogIfUnnamed() {
   if (document_.SaveNeedsDialog()) return SaveDocumentAs();
   return SaveDocument() ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
@@ -163,16 +167,15 @@ SaveOutcome Teditor::SaveCommand() {
 bool Teditor::OpenDocument(const std::string& path) {
   document_.NameFile(path);
   RequestRefresh();
-  QString error;
-  const std::optional<std::string> bytes = ReadDocumentFile(NativeFilePath(path), error);
-  if (!bytes) {
-    dialogs_->ShowError(this, error);
+  const Result<std::string> bytes = ReadDocumentFile(NativeFilePath(path));
+  if (!bytes.ok()) {
+    ReportFailure(bytes.failure());
     return false;
   }
-  const DocumentText text = ReadDocumentText(*bytes);
-  code_->SetUtf8Text(QByteArray::fromStdString(Cp1251ToUtf8(text.text)));
-  code_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-  code_->SetCaret({1, 1});
+  const DocumentText text = ReadDocumentText(bytes.value());
+  codeEdit_->SetUtf8Text(QByteArray::fromStdString(Cp1251ToUtf8(text.text)));
+  codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+  codeEdit_->SetCaret({1, 1});
   document_.FileRead(text.lineBreak);
   return true;
 }
@@ -186,12 +189,11 @@ bool Teditor::OpenWithDialog() {
 
 void Teditor::NewDocument() {
   const std::string scratchName = ScratchDocumentName([this](const std::string& name) {
-    QString ignored;
-    return ReadDocumentFile(NativeFilePath(setup_.editorFolder + name), ignored);
+    return ReadDocumentFile(NativeFilePath(setup_.editorFolder + name)).ValueOrNothing();
   });
-  code_->SetUtf8Text(QByteArray::fromStdString(Cp1251ToUtf8(NewProjectTemplate(setup_.settings, Now()))));
-  code_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-  code_->SetCaret(kTemplateCaret);
+  codeEdit_->SetUtf8Text(QByteArray::fromStdString(Cp1251ToUtf8(NewProjectTemplate(setup_.settings, Now()))));
+  codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+  codeEdit_->SetCaret(kTemplateCaret);
   document_.NewDocument(setup_.editorFolder, scratchName);
   RequestRefresh();
 }
@@ -206,30 +208,30 @@ bool Teditor::AskToSave() {
   switch (dialogs_->AskToSave(this)) {
     case SaveAnswer::Yes:
       // A cancelled save dialog goes on; a failed write keeps the text instead of losing it.
-      return SaveCommand() != SaveOutcome::Failed;
+      return SaveWithDialogIfUnnamed() != SaveOutcome::Failed;
     case SaveAnswer::No: return true;
     case SaveAnswer::Cancel: break;
   }
   return false;
 }
 
-void Teditor::NewClick() {
+void Teditor::NewDocumentCommand() {
   if (AskToSave()) NewDocumentAndSave();
 }
 
-void Teditor::OpenClick() {
+void Teditor::OpenDocumentCommand() {
   if (AskToSave()) OpenWithDialog();
 }
 
-void Teditor::SaveClick() { SaveCommand(); }
+void Teditor::SaveDocumentCommand() { SaveWithDialogIfUnnamed(); }
 
-void Teditor::SaveAsClick() { SaveDocumentAs(); }
+void Teditor::SaveDocumentAsCommand() { SaveDocumentAs(); }
 
-void Teditor::ExitClick() { close(); }
+void Teditor::ExitCommand() { close(); }
 
-void Teditor::SelectAllClick() { code_->selectAll(); }
+void Teditor::SelectAllCommand() { codeEdit_->selectAll(); }
 
-void Teditor::AboutClick() { about_->ShowOver(); }
+void Teditor::ShowAboutWindow() { aboutWindow_->ShowOver(); }
 
 void Teditor::closeEvent(QCloseEvent* event) {
   if (AskToSave()) {
@@ -241,13 +243,13 @@ void Teditor::closeEvent(QCloseEvent* event) {
 
 // Status bar and caption: refreshed within 10 ms of every change instead of on a running timer.
 
-void Teditor::codeChange() {
+void Teditor::TextChanged() {
   document_.Changed();
   RequestRefresh();
 }
 
 void Teditor::RequestRefresh() {
-  if (!footertimer_.isActive()) footertimer_.start();
+  if (!statusRefreshTimer_.isActive()) statusRefreshTimer_.start();
 }
 
 bool Teditor::eventFilter(QObject* watched, QEvent* event) {
@@ -256,15 +258,15 @@ bool Teditor::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void Teditor::footertimerTimer() {
-  const CaretPlace caret = code_->Caret();
-  panels_->SetText(StatusPanels::kCaret, QStringLiteral("%1:%2").arg(caret.line).arg(caret.column));
+void Teditor::RefreshStatusBar() {
+  const CaretPlace caret = codeEdit_->Caret();
+  statusPanels_->SetText(StatusPanels::kCaret, QStringLiteral("%1:%2").arg(caret.line).arg(caret.column));
   const QString caption = ToQString(document_.Caption());
   if (windowTitle() != caption) setWindowTitle(caption);
-  panels_->SetText(StatusPanels::kSaved, ToQString(document_.ModifiedPanel()));
+  statusPanels_->SetText(StatusPanels::kSaved, ToQString(document_.ModifiedPanel()));
   const LockKeys locks = ReadLockKeys();
-  panels_->SetText(StatusPanels::kNum, LockPanelText(QStringLiteral("NUM"), locks.num));
-  panels_->SetText(StatusPanels::kCaps, LockPanelText(QStringLiteral("CAPS"), locks.caps));
+  statusPanels_->SetText(StatusPanels::kNum, LockPanelText(QStringLiteral("NUM"), locks.num));
+  statusPanels_->SetText(StatusPanels::kCaps, LockPanelText(QStringLiteral("CAPS"), locks.caps));
 }
 
 }  // namespace zelta

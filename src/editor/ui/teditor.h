@@ -1,6 +1,6 @@
 // Teditor: the Editor's main window with its one document. It holds the document state, the
-// editing control `code` coloured by TSynZeltaSyn, the menu, the toolbar `header`, the status bar
-// `footer`, the tray icon, the About window, and the compile commands.
+// editing control (`code`) coloured by TSynZeltaSyn, the menu, the toolbar (`header`), the status
+// bar (`footer`), the tray icon, the About window, and the compile commands.
 #pragma once
 
 #include <QMainWindow>
@@ -13,6 +13,7 @@
 
 #include "editor/core/build_hand_off.h"
 #include "editor/core/document_state.h"
+#include "editor/core/failure.h"
 #include "editor/ui/editor_dialogs.h"
 #include "text/regional_settings.h"
 
@@ -45,8 +46,8 @@ class Teditor : public QMainWindow {
   ~Teditor() override;
 
   const DocumentState& document() const { return document_; }
-  CodeEdit* code() const { return code_; }
-  StatusPanels& footerPanels() const { return *panels_; }
+  CodeEdit* codeEdit() const { return codeEdit_; }
+  StatusPanels& statusPanels() const { return *statusPanels_; }
   // The command actions by their object names (menu items, toolbar buttons, context menu).
   QAction* action(const QString& name) const;
   bool compileRunning() const;
@@ -74,52 +75,55 @@ class Teditor : public QMainWindow {
   void RegisterFileTypes();
 
   // Commands.
-  void NewClick();
-  void OpenClick();
-  void SaveClick();
-  void SaveAsClick();
-  void ExitClick();
-  void SelectAllClick();
-  void AboutClick();
+  void NewDocumentCommand();
+  void OpenDocumentCommand();
+  void SaveDocumentCommand();
+  void SaveDocumentAsCommand();
+  void ExitCommand();
+  void SelectAllCommand();
+  void ShowAboutWindow();
   bool OpenWithDialog();
   // The question before the document is replaced or the window closed; false on Cancel.
   bool AskToSave();
   void NewDocumentAndSave();
-  SaveOutcome SaveCommand();
+  // Save, through the save dialog while the document has no file of the user's.
+  SaveOutcome SaveWithDialogIfUnnamed();
   bool WriteDocument(const std::string& path);
+  // Shows the failure in an error box; whether the operation went through.
+  bool ReportFailure(const Result<>& outcome);
 
   // Compile and compile-and-run.
-  void ToolButton10Click();
-  void ToolButton11Click();
+  void CompileAndRun();  // ToolButton10Click
+  void Compile();        // ToolButton11Click
   void StartCompile(bool runAfterBuild);
   void BuilderEnded(const BuilderEnd& end);
   void RunProgram(const std::string& programPath);
   void ProgramEnded();
-  void StopProgramClick();
+  void StopProgram();
   void SetCompileRunning(bool running);
-  void FinishCompile(const QString& failure);
+  void FinishCompile(const Result<>& outcome);
 
   // Status bar and caption.
-  void codeChange();
+  void TextChanged();  // codeChange
   void RequestRefresh();
-  void footertimerTimer();
+  void RefreshStatusBar();  // footertimerTimer
 
   EditorSetup setup_;
   std::unique_ptr<EditorDialogs> dialogs_;
   DocumentState document_;
   HandOffFiles handOff_;
-  CodeEdit* code_ = nullptr;
+  CodeEdit* codeEdit_ = nullptr;
   ZeltaLexer* lexer_ = nullptr;
-  std::unique_ptr<StatusPanels> panels_;
-  QMenu* codepopup_ = nullptr;
-  QSystemTrayIcon* tray_ = nullptr;
-  Tabout* about_ = nullptr;
-  QTimer traytimer_;
-  QTimer footertimer_;
+  std::unique_ptr<StatusPanels> statusPanels_;
+  QMenu* contextMenu_ = nullptr;
+  QSystemTrayIcon* trayIcon_ = nullptr;
+  Tabout* aboutWindow_ = nullptr;
+  QTimer trayBalloonTimer_;
+  QTimer statusRefreshTimer_;
   std::map<QString, QAction*> actions_;
 
-  QProcess* builder_ = nullptr;
-  QProcess* program_ = nullptr;
+  QProcess* builderProcess_ = nullptr;
+  QProcess* programProcess_ = nullptr;
   bool runAfterBuild_ = false;
   bool wasMaximized_ = false;
   std::string compiledSource_;

@@ -17,13 +17,13 @@ const char* const kCompileActions[] = {"compileAndRun", "compileWithoutRun", "to
 }  // namespace
 
 bool Teditor::compileRunning() const {
-  return builder_->state() != QProcess::NotRunning || program_->state() != QProcess::NotRunning ||
+  return builderProcess_->state() != QProcess::NotRunning || programProcess_->state() != QProcess::NotRunning ||
          !compiledSource_.empty();
 }
 
-void Teditor::ToolButton10Click() { StartCompile(true); }
+void Teditor::CompileAndRun() { StartCompile(true); }
 
-void Teditor::ToolButton11Click() { StartCompile(false); }
+void Teditor::Compile() { StartCompile(false); }
 
 void Teditor::SetCompileRunning(bool running) {
   for (const char* name : kCompileActions) action(QString::fromLatin1(name))->setEnabled(!running);
@@ -32,47 +32,43 @@ void Teditor::SetCompileRunning(bool running) {
 void Teditor::StartCompile(bool runAfterBuild) {
   if (compileRunning() || !SaveDocument()) return;
   const std::string source = document_.FullPath();
-  const std::string failure = PrepareHandOff(handOff_, source);
-  if (!failure.empty()) {
-    dialogs_->ShowError(this, ToQString(failure));
-    return;
-  }
+  if (!ReportFailure(PrepareHandOff(handOff_, source))) return;
   compiledSource_ = source;
   runAfterBuild_ = runAfterBuild;
   SetCompileRunning(true);
-  builder_->disconnect(this);
-  connect(builder_, &QProcess::finished, this, [this] { BuilderEnded(BuilderEndOf(*builder_)); });
-  connect(builder_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-    if (error == QProcess::FailedToStart) BuilderEnded(BuilderEndOf(*builder_));
+  builderProcess_->disconnect(this);
+  connect(builderProcess_, &QProcess::finished, this, [this] { BuilderEnded(BuilderEndOf(*builderProcess_)); });
+  connect(builderProcess_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) BuilderEnded(BuilderEndOf(*builderProcess_));
   });
-  StartBuilderProcess(*builder_, NativeFilePath(handOff_.Builder()));
+  StartBuilderProcess(*builderProcess_, NativeFilePath(handOff_.Builder()));
 }
 
 void Teditor::BuilderEnded(const BuilderEnd& end) {
-  const BuildResult result = FetchProgram(handOff_, compiledSource_, end);
-  if (!result.programPath) {
-    FinishCompile(ToQString(result.failure));
+  const Result<std::string> program = FetchProgram(handOff_, compiledSource_, end);
+  if (!program.ok()) {
+    FinishCompile(program.failure());
     return;
   }
   if (!runAfterBuild_) {
-    FinishCompile(QString());
+    FinishCompile({});
     return;
   }
-  RunProgram(*result.programPath);
+  RunProgram(program.value());
 }
 
 void Teditor::RunProgram(const std::string& programPath) {
   wasMaximized_ = isMaximized();
   showMinimized();
   action(QStringLiteral("stopProgram"))->setEnabled(true);
-  program_->disconnect(this);
-  connect(program_, &QProcess::finished, this, &Teditor::ProgramEnded);
-  connect(program_, &QProcess::errorOccurred, this, [this, programPath](QProcess::ProcessError error) {
+  programProcess_->disconnect(this);
+  connect(programProcess_, &QProcess::finished, this, &Teditor::ProgramEnded);
+  connect(programProcess_, &QProcess::errorOccurred, this, [this, programPath](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
     ProgramEnded();
-    dialogs_->ShowError(this, ToQString(programPath) + QStringLiteral(": ") + program_->errorString());
+    ReportFailure(Failure{programPath + ": " + FromQString(programProcess_->errorString()), programPath});
   });
-  StartProgramProcess(*program_, NativeFilePath(programPath));
+  StartProgramProcess(*programProcess_, NativeFilePath(programPath));
 }
 
 void Teditor::ProgramEnded() {
@@ -83,18 +79,18 @@ void Teditor::ProgramEnded() {
     showNormal();
   }
   update();
-  FinishCompile(QString());
+  FinishCompile({});
 }
 
-void Teditor::StopProgramClick() {
-  if (program_->state() != QProcess::NotRunning) program_->kill();
+void Teditor::StopProgram() {
+  if (programProcess_->state() != QProcess::NotRunning) programProcess_->kill();
 }
 
-void Teditor::FinishCompile(const QString& failure) {
+void Teditor::FinishCompile(const Result<>& outcome) {
   RemoveHandOffFiles(handOff_);
   compiledSource_.clear();
   SetCompileRunning(false);
-  if (!failure.isEmpty()) dialogs_->ShowError(this, failure);
+  ReportFailure(outcome);
   emit compileFinished();
 }
 

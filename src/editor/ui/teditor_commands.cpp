@@ -1,5 +1,5 @@
-// The commands of the main window: the main menu, the toolbar `header` and the context menu
-// `codepopup`, each a table of captions, shortcuts, hints and what they do.
+// The commands of the main window: the main menu, the toolbar (`header`) and the context menu
+// (`codepopup`), each a table of captions, shortcuts, hints and what they do.
 #include <QAction>
 #include <QMenuBar>
 #include <QToolBar>
@@ -45,33 +45,33 @@ QAction* MakeAction(QObject* parent, const char* name, const QString& caption, c
 void Teditor::CreateCommands() {
   const auto member = [this](void (Teditor::*command)()) { return [this, command] { (this->*command)(); }; };
   const MenuRow rows[] = {
-      {"Файл", "fileNew", "Новый", "Ctrl+N", "Создать новый файл", member(&Teditor::NewClick)},
-      {"Файл", "fileOpen", "Открыть", "Ctrl+O", "Открыть файл", member(&Teditor::OpenClick)},
-      {"Файл", "fileSave", "Сохранить", "Ctrl+S", "Сохранить файл", member(&Teditor::SaveClick)},
-      {"Файл", "fileSaveAs", "Сохранить как...", "", "", member(&Teditor::SaveAsClick)},
+      {"Файл", "fileNew", "Новый", "Ctrl+N", "Создать новый файл", member(&Teditor::NewDocumentCommand)},
+      {"Файл", "fileOpen", "Открыть", "Ctrl+O", "Открыть файл", member(&Teditor::OpenDocumentCommand)},
+      {"Файл", "fileSave", "Сохранить", "Ctrl+S", "Сохранить файл", member(&Teditor::SaveDocumentCommand)},
+      {"Файл", "fileSaveAs", "Сохранить как...", "", "", member(&Teditor::SaveDocumentAsCommand)},
       {"Файл", nullptr, "", "", "", {}},
       {"Файл", "fileSettings", "Настройки", "", "Настройки Zelta Editor", {}},
       {"Файл", nullptr, "", "", "", {}},
       {"Файл/Экспорт", "exportRtf", "В .rtf", "", "Экспорт в .rtf", {}},
       {"Файл/Экспорт", "exportHtml", "В .html", "", "Экспорт в .html", {}},
       {"Файл", nullptr, "", "", "", {}},
-      {"Файл", "fileExit", "Выйти", "Ctrl+Q", "Выйти из программы", member(&Teditor::ExitClick)},
-      {"Правка", "editUndo", "Отменить", "Ctrl+Z", "Отмена предыдущей операции", [this] { code_->undo(); }},
-      {"Правка", "editRedo", "Вернуть", "Ctrl+Shift+Z", "Возврат отмененной операции", [this] { code_->redo(); }},
+      {"Файл", "fileExit", "Выйти", "Ctrl+Q", "Выйти из программы", member(&Teditor::ExitCommand)},
+      {"Правка", "editUndo", "Отменить", "Ctrl+Z", "Отмена предыдущей операции", [this] { codeEdit_->undo(); }},
+      {"Правка", "editRedo", "Вернуть", "Ctrl+Shift+Z", "Возврат отмененной операции", [this] { codeEdit_->redo(); }},
       {"Правка", nullptr, "", "", "", {}},
-      {"Правка", "editCut", "Вырезать", "Ctrl+X", "Вырезать выделенное в буфер обмена", [this] { code_->cut(); }},
-      {"Правка", "editCopy", "Копировать", "Ctrl+C", "Копировать выделенное в буфер обмена", [this] { code_->copy(); }},
-      {"Правка", "editPaste", "Вставить", "Ctrl+V", "Вставить из буфера", [this] { code_->paste(); }},
+      {"Правка", "editCut", "Вырезать", "Ctrl+X", "Вырезать выделенное в буфер обмена", [this] { codeEdit_->cut(); }},
+      {"Правка", "editCopy", "Копировать", "Ctrl+C", "Копировать выделенное в буфер обмена", [this] { codeEdit_->copy(); }},
+      {"Правка", "editPaste", "Вставить", "Ctrl+V", "Вставить из буфера", [this] { codeEdit_->paste(); }},
       {"Правка", nullptr, "", "", "", {}},
       {"Правка", "editFind", "Найти...", "Ctrl+F", "Найти текст", {}},
       {"Правка", "editReplace", "Найти и заменить...", "", "Найти и заменить текст", {}},
       {"Правка", "editFindNext", "Найти далее", "F3", "", {}},
       {"Компиляция", "compileAndRun", "Скомпилировать и запустить", "F9", "Скомпилировать и запустить проект",
-       member(&Teditor::ToolButton10Click)},
+       member(&Teditor::CompileAndRun)},
       {"Компиляция", "compileWithoutRun", "Компиляция без запуска", "Ctrl+F9", "Скомпилировать проект без запуска",
-       member(&Teditor::ToolButton11Click)},
+       member(&Teditor::Compile)},
       {"Компиляция", "stopProgram", "Остановить программу", "", "Остановить запущенную программу",
-       member(&Teditor::StopProgramClick)},
+       member(&Teditor::StopProgram)},
       {"Утилиты", "splitProject", "Разбивка проекта на функции...", "", "Разбивает проект на функции", {}},
       {"Утилиты", "assembleProject", "Сборка проекта из функций...", "", "Собирает проект из функций", {}},
       {"Утилиты", nullptr, "", "", "", {}},
@@ -79,7 +79,7 @@ void Teditor::CreateCommands() {
       {"Утилиты", nullptr, "", "", "", {}},
       {"Утилиты", "codeGen", "CodeGen Tool", "", "Генерация кода (для консоли)", {}},
       {"Справка", "languageHelp", "Справка по языку Zelta...", "", "Справка по операторам языка", {}},
-      {"Справка", "about", "О программе...", "", "О программе Zelta Editor", member(&Teditor::AboutClick)},
+      {"Справка", "about", "О программе...", "", "О программе Zelta Editor", member(&Teditor::ShowAboutWindow)},
   };
   std::map<QString, QMenu*> menus;
   const auto menuOf = [&](const QString& path) {
@@ -99,7 +99,7 @@ void Teditor::CreateCommands() {
     if (*row.shortcut) {
       const QKeySequence shortcut(QString::fromLatin1(row.shortcut));
       item->setShortcut(shortcut);
-      code_->ReleaseKey(shortcut[0].toCombined());
+      codeEdit_->ReleaseKey(shortcut[0].toCombined());
     }
     item->setEnabled(static_cast<bool>(row.command));
     if (row.command) connect(item, &QAction::triggered, this, row.command);
@@ -110,8 +110,8 @@ void Teditor::CreateCommands() {
 
   QAction* selectAll = MakeAction(this, "selectAll", QString(), "");
   selectAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-  code_->ReleaseKey(selectAll->shortcut()[0].toCombined());
-  connect(selectAll, &QAction::triggered, this, &Teditor::SelectAllClick);
+  codeEdit_->ReleaseKey(selectAll->shortcut()[0].toCombined());
+  connect(selectAll, &QAction::triggered, this, &Teditor::SelectAllCommand);
   addAction(selectAll);
   actions_[selectAll->objectName()] = selectAll;
 }
@@ -129,46 +129,46 @@ void Teditor::CreateToolbar() {
       {"toolCompileAndRun", ToolbarPicture::CompileAndRun, "Скомпилировать и запустить проект", "compileAndRun"},
       {"toolCompileWithoutRun", ToolbarPicture::Compile, "Скомпилировать проект без запуска", "compileWithoutRun"},
   };
-  QToolBar* header = addToolBar(QStringLiteral("header"));
-  header->setObjectName(QStringLiteral("header"));
-  header->setMovable(false);
-  header->setFixedHeight(25);
-  header->setIconSize(QSize(18, 18));
+  QToolBar* toolBar = addToolBar(QStringLiteral("header"));  // the title in the window's toolbar menu
+  toolBar->setObjectName(QStringLiteral("toolBar"));
+  toolBar->setMovable(false);
+  toolBar->setFixedHeight(25);
+  toolBar->setIconSize(QSize(18, 18));
   for (const ToolRow& row : rows) {
     if (!row.name) {
-      header->addSeparator();
+      toolBar->addSeparator();
       continue;
     }
     QAction* button = MakeAction(this, row.name, QString::fromUtf8(row.hint), row.hint);
     button->setIcon(ToolbarIcon(row.picture));
     connect(button, &QAction::triggered, action(QString::fromLatin1(row.sameAs)), &QAction::trigger);
-    header->addAction(button);
+    toolBar->addAction(button);
     actions_[button->objectName()] = button;
   }
 }
 
 void Teditor::CreateContextMenu() {
   const MenuRow rows[] = {
-      {"", "popupCut", "Вырезать", "", "", [this] { code_->cut(); }},
-      {"", "popupCopy", "Копировать", "", "", [this] { code_->copy(); }},
-      {"", "popupPaste", "Вставить", "", "", [this] { code_->paste(); }},
+      {"", "popupCut", "Вырезать", "", "", [this] { codeEdit_->cut(); }},
+      {"", "popupCopy", "Копировать", "", "", [this] { codeEdit_->copy(); }},
+      {"", "popupPaste", "Вставить", "", "", [this] { codeEdit_->paste(); }},
       {"", nullptr, "", "", "", {}},
       {"", "popupAddTodo", "Добавить элемет TODO", "", "", {}},
   };
-  codepopup_ = new QMenu(this);
-  codepopup_->setObjectName(QStringLiteral("codepopup"));
+  contextMenu_ = new QMenu(this);
+  contextMenu_->setObjectName(QStringLiteral("contextMenu"));
   for (const MenuRow& row : rows) {
     if (!row.name) {
-      codepopup_->addSeparator();
+      contextMenu_->addSeparator();
       continue;
     }
     QAction* item = MakeAction(this, row.name, QString::fromUtf8(row.caption), row.hint);
     item->setEnabled(static_cast<bool>(row.command));
     if (row.command) connect(item, &QAction::triggered, this, row.command);
-    codepopup_->addAction(item);
+    contextMenu_->addAction(item);
     actions_[item->objectName()] = item;
   }
-  code_->SetContextMenu(codepopup_);
+  codeEdit_->SetContextMenu(contextMenu_);
 }
 
 }  // namespace zelta

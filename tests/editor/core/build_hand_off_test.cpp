@@ -43,17 +43,17 @@ class HandOff : public ::testing::Test {
 TEST_F(HandOff, SuccessfulBuildLeavesAnExecutableProgramBesideTheSource) {
   const std::string source = temp.Write("work/prog.ztc", "function main\r\n  halt\r\nendfunc").string();
   temp.Write("work/prog.exe", "an earlier program");
-  ASSERT_EQ(PrepareHandOff(files, source), "");
+  ASSERT_TRUE(PrepareHandOff(files, source).ok());
   EXPECT_EQ(test::ReadBytes(files.HandOffFile()), test::ReadBytes(source));
 
-  const BuildResult result = FetchProgram(files, source, RunBuilder());
-  ASSERT_EQ(result.failure, "");
-  ASSERT_EQ(result.programPath, temp.slashed() + "work/prog.exe");
-  const std::string program = test::ReadBytes(*result.programPath);
+  const Result<std::string> result = FetchProgram(files, source, RunBuilder());
+  ASSERT_TRUE(result.ok()) << result.failure().text;
+  ASSERT_EQ(result.value(), temp.slashed() + "work/prog.exe");
+  const std::string program = test::ReadBytes(result.value());
   EXPECT_TRUE(program.starts_with(kScriptStub)) << "the earlier program is replaced by the build";
   EXPECT_EQ(program, test::ReadBytes(temp.path() / "tool/BUILD_.EXE"));
   struct stat info {};
-  ASSERT_EQ(stat(result.programPath->c_str(), &info), 0);
+  ASSERT_EQ(stat(result.value().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0111, 0111u);
 
   RemoveHandOffFiles(files);
@@ -61,52 +61,64 @@ TEST_F(HandOff, SuccessfulBuildLeavesAnExecutableProgramBesideTheSource) {
   EXPECT_FALSE(fs::exists(temp.path() / "tool/BUILD_.EXE"));
 
   test::ProcessRun run;
-  run.program = *result.programPath;
+  run.program = result.value();
   EXPECT_EQ(test::RunProcess(run).exitStatus, 0);
-  EXPECT_EQ(test::ReadBytes(*result.programPath + ".ran"), "ran\n");
+  EXPECT_EQ(test::ReadBytes(result.value() + ".ran"), "ran\n");
 }
 
 TEST_F(HandOff, FailedBuildIsReportedAndItsPartialImageNeverTaken) {
   const std::string source = temp.Write("work/prog.ztc", "function other\r\nendfunc").string();
-  ASSERT_EQ(PrepareHandOff(files, source), "");
+  ASSERT_TRUE(PrepareHandOff(files, source).ok());
   const BuilderEnd end = RunBuilder();
   ASSERT_EQ(end.exitStatus, 5) << end.standardError;
   ASSERT_TRUE(fs::exists(temp.path() / "tool/BUILD_.EXE")) << "the Builder leaves a partial image";
 
-  const BuildResult result = FetchProgram(files, source, end);
-  EXPECT_FALSE(result.programPath);
+  const Result<std::string> result = FetchProgram(files, source, end);
+  ASSERT_FALSE(result.ok());
   EXPECT_FALSE(fs::exists(temp.path() / "work/prog.exe"));
-  const std::string failure = Cp1251ToUtf8(result.failure);
-  EXPECT_NE(failure.find("Ошибка 5: Недопустимый вызов процедуры или аргумент"), std::string::npos) << failure;
-  EXPECT_NE(failure.find("build.exe: "), std::string::npos) << "the Builder's own line is shown";
+  EXPECT_EQ(Cp1251ToUtf8(result.failure().text),
+            "Сборка не удалась.\nОшибка 5: Недопустимый вызов процедуры или аргумент\n"
+            "build.exe: Ошибка 5: Недопустимый вызов процедуры или аргумент (" + files.HandOffOutput() + ")")
+      << "the Builder's own line is shown";
 }
 
 TEST_F(HandOff, StaleOutputOfAnEarlierBuildIsRemovedBeforeTheBuilderStarts) {
   temp.Write("tool/BUILD_.EXE", "stale image");
   const std::string source = temp.Write("work/prog.ztc", "function main\r\nendfunc").string();
-  ASSERT_EQ(PrepareHandOff(files, source), "");
+  ASSERT_TRUE(PrepareHandOff(files, source).ok());
   EXPECT_FALSE(fs::exists(temp.path() / "tool/BUILD_.EXE"));
   // A Builder that ended well but wrote nothing: no program is made.
-  const BuildResult result = FetchProgram(files, source, BuilderEnd{});
-  EXPECT_FALSE(result.programPath);
-  EXPECT_NE(Cp1251ToUtf8(result.failure).find("Ошибка 53"), std::string::npos);
+  const Result<std::string> result = FetchProgram(files, source, BuilderEnd{});
+  ASSERT_FALSE(result.ok());
+  EXPECT_NE(Cp1251ToUtf8(result.failure().text).find("Ошибка 53"), std::string::npos);
+  EXPECT_EQ(result.failure().file, tool() + "BUILD_.EXE");
 }
 
 TEST_F(HandOff, BuilderThatDidNotStartOrCrashedIsAFailure) {
   const std::string source = temp.Write("work/prog.ztc", "x").string();
   temp.Write("tool/BUILD_.EXE", "complete-looking image");
-  for (const BuilderEnd& end : {BuilderEnd{false, false, 0, ""}, BuilderEnd{true, false, 0, ""}}) {
-    const BuildResult result = FetchProgram(files, source, end);
-    EXPECT_FALSE(result.programPath);
-    EXPECT_FALSE(result.failure.empty());
+  struct Case {
+    BuilderEnd end;
+    const char* text;
+  };
+  const std::string builder = tool() + "build.exe";
+  for (const Case& c : {Case{{false, false, 0, ""}, "Ошибка 53: Файл не найден\n"},
+                        Case{{true, false, 0, ""}, "Сборщик завершился аварийно."}}) {
+    const Result<std::string> result = FetchProgram(files, source, c.end);
+    ASSERT_FALSE(result.ok()) << c.text;
+    EXPECT_TRUE(Cp1251ToUtf8(result.failure().text).starts_with(std::string("Сборка не удалась.\n") + c.text))
+        << Cp1251ToUtf8(result.failure().text);
+    EXPECT_EQ(result.failure().file, builder);
   }
-  EXPECT_NE(Cp1251ToUtf8(FetchProgram(files, source, {false, false, 0, ""}).failure).find(files.Builder()),
-            std::string::npos);
+  EXPECT_TRUE(Cp1251ToUtf8(FetchProgram(files, source, {false, false, 0, ""}).failure().text).ends_with(builder));
 }
 
 TEST_F(HandOff, MissingSourceIsReportedBeforeAnythingStarts) {
-  EXPECT_NE(Cp1251ToUtf8(PrepareHandOff(files, temp.slashed() + "work/none.ztc")).find("Ошибка 76"),
-            std::string::npos);
+  const std::string missing = temp.slashed() + "work/none.ztc";
+  const Result<> prepared = PrepareHandOff(files, missing);
+  ASSERT_FALSE(prepared.ok());
+  EXPECT_EQ(Cp1251ToUtf8(prepared.failure().text), "Ошибка 76: Путь не найден\n" + missing);
+  EXPECT_EQ(prepared.failure().file, missing);
 }
 
 TEST(ProgramFilePath, CutsTheLastExtensionOfTheName) {

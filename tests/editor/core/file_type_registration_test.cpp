@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 TEST(FileTypeRegistration, WritesMimePackageDesktopFileAndIcon) {
   test::TempFolder data;
-  ASSERT_TRUE(WriteFileTypeRegistration(data.path().string(), "/opt/zelta/zte.exe"));
+  ASSERT_TRUE(WriteFileTypeRegistration(data.path().string(), "/opt/zelta/zte.exe").ok());
 
   const std::string mime = test::ReadBytes(data.path() / "mime/packages/zelta-editor.xml");
   size_t last = 0;
@@ -36,16 +36,21 @@ TEST(FileTypeRegistration, WritesMimePackageDesktopFileAndIcon) {
 TEST(FileTypeRegistration, RewritesFilesAtEveryStart) {
   test::TempFolder data;
   data.Write("applications/zelta-editor.desktop", "stale");
-  ASSERT_TRUE(WriteFileTypeRegistration(data.path().string(), "/new/zte.exe"));
+  ASSERT_TRUE(WriteFileTypeRegistration(data.path().string(), "/new/zte.exe").ok());
   EXPECT_NE(test::ReadBytes(data.path() / "applications/zelta-editor.desktop").find("/new/zte.exe"), std::string::npos);
 }
 
 TEST(FileTypeRegistration, FailureStopsSilently) {
   test::TempFolder data;
   data.Write("mime", "a file where a folder must be");
-  EXPECT_FALSE(WriteFileTypeRegistration(data.path().string(), "/opt/zelta/zte.exe"));
+  const Result<> blocked = WriteFileTypeRegistration(data.path().string(), "/opt/zelta/zte.exe");
+  ASSERT_FALSE(blocked.ok());
+  const std::string folder = (data.path() / "mime/packages").string();
+  EXPECT_EQ(blocked.failure().file, folder);
+  EXPECT_TRUE(blocked.failure().text.ends_with("\n" + folder)) << blocked.failure().text;
   EXPECT_FALSE(fs::exists(data.path() / "applications")) << "the registrations after a failure are skipped";
-  EXPECT_FALSE(WriteFileTypeRegistration("", "/opt/zelta/zte.exe"));
+  EXPECT_FALSE(WriteFileTypeRegistration("", "/opt/zelta/zte.exe").ok());
+  EXPECT_FALSE(WriteFileTypeRegistration(data.path().string(), "/opt/zelta\n/zte.exe").ok());
 }
 
 TEST(FileTypeRegistration, ExecValueQuotesEveryCharacterThatWouldActOnItsOwn) {

@@ -82,7 +82,7 @@ TEST_F(Compile, CompileAndRunBuildsRunsAndCleansUp) {
 TEST_F(Compile, CompileWithoutRunSavesFirstAndStartsNothing) {
   Teditor& editor = StartWith(kProgram);
   fixture.temp.Write("work/prog.exe", "an earlier program");
-  QTest::keyClick(editor.code(), Qt::Key_Return);
+  QTest::keyClick(editor.codeEdit(), Qt::Key_Return);
   ASSERT_FALSE(editor.document().saved());
   RunToEnd("compileWithoutRun");
   EXPECT_TRUE(editor.document().saved());

@@ -12,6 +12,7 @@
 
 #include "editor/ui/editor_dialogs.h"
 #include "editor/ui/teditor.h"
+#include "platform/ui/qt_text.h"
 #include "support/temp_folder.h"
 
 namespace zelta::test {
@@ -35,7 +36,7 @@ class ScriptedDialogs : public EditorDialogs {
   SaveAnswer AskToSave(QWidget*) override;
   std::optional<QString> ChooseFileToOpen(QWidget*) override;
   std::optional<QString> ChooseFileToSave(QWidget*) override;
-  void ShowError(QWidget*, const QString& text) override { log_->errors.push_back(text); }
+  void ShowError(QWidget*, const Failure& failure) override { log_->errors.push_back(ToQString(failure.text)); }
 
  private:
   std::optional<QString> NextFile();

@@ -30,7 +30,7 @@ QStringList MenuLayout(QMenu* menu) {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
-std::string Text(Teditor& editor) { return editor.code()->Utf8Text().toStdString(); }
+std::string Text(Teditor& editor) { return editor.codeEdit()->Utf8Text().toStdString(); }
 
 TEST(TeditorMenus, CaptionsInOrderWithSeparators) {
   EditorFixture fixture;
@@ -105,14 +105,14 @@ TEST(TeditorMenus, ShortcutsHintsAndEnabledCommands) {
 TEST(TeditorMenus, ToolbarAndContextMenu) {
   EditorFixture fixture;
   Teditor& editor = fixture.Start();
-  auto* header = editor.findChild<QToolBar*>(QStringLiteral("header"));
-  ASSERT_NE(header, nullptr);
+  auto* toolBar = editor.findChild<QToolBar*>(QStringLiteral("toolBar"));
+  ASSERT_NE(toolBar, nullptr);
   QStringList hints;
-  for (QAction* button : header->actions()) hints << (button->isSeparator() ? QStringLiteral("-") : button->toolTip());
+  for (QAction* button : toolBar->actions()) hints << (button->isSeparator() ? QStringLiteral("-") : button->toolTip());
   EXPECT_EQ(hints, (QStringList{Utf8("Создать новый файл"), Utf8("Открыть файл"), Utf8("Сохранить файл"), "-",
                                 Utf8("Вырезать"), Utf8("Копировать"), Utf8("Вставить"), "-",
                                 Utf8("Скомпилировать и запустить проект"), Utf8("Скомпилировать проект без запуска")}));
-  auto* popup = editor.findChild<QMenu*>(QStringLiteral("codepopup"));
+  auto* popup = editor.findChild<QMenu*>(QStringLiteral("contextMenu"));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(MenuLayout(popup), (QStringList{Utf8("Вырезать"), Utf8("Копировать"), Utf8("Вставить"), "-",
                                             Utf8("Добавить элемет TODO")}));
@@ -137,8 +137,8 @@ TEST(TeditorStart, WithoutArgumentsWritesTheScratchDocument) {
   EXPECT_TRUE(written.starts_with(Cp("/*** Проект создан "))) << written;
   EXPECT_TRUE(written.ends_with(" ***/\r\nfunction main\r\n\r\n  halt\r\nendfunc")) << written;
   EXPECT_EQ(editor.windowTitle(), QStringLiteral("Zelta Editor 2.0 [") + QString::fromStdString(scratch.string()) + "]");
-  EXPECT_EQ(editor.footerPanels().label(StatusPanels::kCaret)->text(), QStringLiteral("3:3"));
-  EXPECT_EQ(editor.footerPanels().label(StatusPanels::kSaved)->text(), QString());
+  EXPECT_EQ(editor.statusPanels().label(StatusPanels::kCaret)->text(), QStringLiteral("3:3"));
+  EXPECT_EQ(editor.statusPanels().label(StatusPanels::kSaved)->text(), QString());
   EXPECT_TRUE(editor.document().saved());
   EXPECT_FALSE(editor.document().named());
 }
@@ -160,7 +160,7 @@ TEST(TeditorStart, FileArgumentIsShownSavedAndNamedAndWrittenBackUnchanged) {
   EXPECT_EQ(Text(editor), "function main\n  msg \"привет\"\n  halt\nendfunc\n");
   EXPECT_TRUE(editor.document().saved());
   EXPECT_TRUE(editor.document().named());
-  EXPECT_EQ(editor.footerPanels().label(StatusPanels::kSaved)->text(), QString());
+  EXPECT_EQ(editor.statusPanels().label(StatusPanels::kSaved)->text(), QString());
   EXPECT_EQ(editor.windowTitle(), QStringLiteral("Zelta Editor 2.0 [") + QString::fromStdString(path) + "]");
   fixture.temp.Write("work/prog.ztc", "replaced");
   editor.action("fileSave")->trigger();
@@ -183,11 +183,11 @@ TEST(TeditorStart, UnreadableFileArgumentIsReportedAndNamedButNotSaved) {
 TEST(TeditorDocument, TypingMarksTheDocumentModifiedAndMovesTheCaret) {
   EditorFixture fixture;
   Teditor& editor = fixture.Start();
-  QTest::keyClicks(editor.code(), "ab");
+  QTest::keyClicks(editor.codeEdit(), "ab");
   Settle();
   EXPECT_FALSE(editor.document().saved());
-  EXPECT_EQ(editor.footerPanels().label(StatusPanels::kSaved)->text(), Utf8("Изменен"));
-  EXPECT_EQ(editor.footerPanels().label(StatusPanels::kCaret)->text(), QStringLiteral("3:5"));
+  EXPECT_EQ(editor.statusPanels().label(StatusPanels::kSaved)->text(), Utf8("Изменен"));
+  EXPECT_EQ(editor.statusPanels().label(StatusPanels::kCaret)->text(), QStringLiteral("3:5"));
   EXPECT_NE(Text(editor).find("\n  ab\n"), std::string::npos) << "typed past the end of the line in virtual space";
 }
 
@@ -195,7 +195,7 @@ TEST(TeditorDocument, TabKeyMovesTheFocusInsteadOfTyping) {
   EditorFixture fixture;
   Teditor& editor = fixture.Start();
   const std::string text = Text(editor);
-  QTest::keyClick(editor.code(), Qt::Key_Tab);
+  QTest::keyClick(editor.codeEdit(), Qt::Key_Tab);
   Settle();
   EXPECT_EQ(Text(editor), text);
   EXPECT_TRUE(editor.document().saved());
@@ -227,13 +227,13 @@ class TeditorAskToSave : public ::testing::TestWithParam<AskToSaveCase> {};
 TEST_P(TeditorAskToSave, NewDocumentOnAChangedDocument) {
   EditorFixture fixture;
   Teditor& editor = fixture.Start();
-  QTest::keyClicks(editor.code(), "set x = 1");
+  QTest::keyClicks(editor.codeEdit(), "set x = 1");
   const std::string changed = Text(editor);
   const fs::path chosen = fixture.temp.path() / "chosen.ztc";
   fixture.dialogs().answers.push_back(GetParam().answer);
   fixture.dialogs().files.push_back(QString::fromStdString(chosen.string()));
 
-  QTest::keyClick(editor.code(), Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(editor.codeEdit(), Qt::Key_N, Qt::ControlModifier);
   Settle();
   EXPECT_EQ(fixture.log->questions, 1);
   EXPECT_EQ(Text(editor) != changed, GetParam().replaced);
@@ -265,7 +265,7 @@ TEST(TeditorDocument, FailedWriteIsShownAndLeavesTheDocumentModified) {
   EditorFixture fixture;
   const std::string path = fixture.temp.Write("work/prog.ztc", "function main\r\nendfunc").string();
   Teditor& editor = fixture.Start(path);
-  QTest::keyClicks(editor.code(), "x");
+  QTest::keyClicks(editor.codeEdit(), "x");
   fs::remove_all(fixture.temp.path() / "work");
   editor.action("fileSave")->trigger();
   ASSERT_EQ(fixture.log->errors.size(), 1u);
@@ -281,7 +281,7 @@ TEST(TeditorDocument, FailedWriteIsShownAndLeavesTheDocumentModified) {
 TEST(TeditorDocument, ClosingAsksOnlyWhenChanged) {
   EditorFixture fixture;
   Teditor& editor = fixture.Start();
-  QTest::keyClicks(editor.code(), "x");
+  QTest::keyClicks(editor.codeEdit(), "x");
   fixture.dialogs().answers.push_back(SaveAnswer::Cancel);
   EXPECT_FALSE(editor.close());
   EXPECT_TRUE(editor.isVisible());
@@ -297,11 +297,11 @@ TEST(TeditorPanels, FixedPanelsKeepTheirWidthsOnResize) {
     editor.resize(size);
     Settle();
     for (const auto panel : {StatusPanels::kCaret, StatusPanels::kNum, StatusPanels::kCaps, StatusPanels::kSaved}) {
-      EXPECT_EQ(editor.footerPanels().label(panel)->width(), 50);
+      EXPECT_EQ(editor.statusPanels().label(panel)->width(), 50);
     }
   }
-  EXPECT_EQ(editor.footerPanels().label(StatusPanels::kCaret)->alignment(), Qt::AlignCenter);
-  EXPECT_EQ(editor.footerPanels().label(StatusPanels::kSaved)->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_EQ(editor.statusPanels().label(StatusPanels::kCaret)->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(editor.statusPanels().label(StatusPanels::kSaved)->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 TEST(TeditorPanels, LockPanelsShowOnlyWhileToggledAndNotHeld) {

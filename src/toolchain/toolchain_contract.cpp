@@ -1,0 +1,30 @@
+#include "toolchain/toolchain_contract.h"
+
+#include "text/cp1251_codec.h"
+#include "text/trim.h"
+
+namespace zelta {
+namespace {
+
+std::string FailureLinePrefix() { return std::string(kBuilderProgramName) + ":"; }
+
+}  // namespace
+
+std::string FailureTitle(int number) { return Utf8ToCp1251("Ошибка ") + std::to_string(number); }
+
+std::string FailureHeadline(int number) { return FailureTitle(number) + ": " + ErrorDescription(number); }
+
+std::string WriteFailureLine(const NumberedError& error) {
+  std::string line = FailureLinePrefix() + " " + FailureHeadline(error.number());
+  if (!error.file().empty()) line += " (" + error.file() + ")";
+  return line;
+}
+
+std::string FindFailureLine(std::string_view standardError) {
+  const size_t start = standardError.rfind(FailureLinePrefix());
+  if (start == std::string_view::npos) return "";
+  const std::string_view line = standardError.substr(start);
+  return std::string(TrimRight(line.substr(0, line.find_first_of("\r\n"))));
+}
+
+}  // namespace zelta

@@ -1,0 +1,39 @@
+// The contract between the programs of the toolchain folder. The Editor and the Builder share no
+// memory; they meet in files of the folder they both live in and in the Builder's standard error,
+// so every name and format they both use is written here once.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/error_numbers.h"
+
+namespace zelta {
+
+// The Builder's executable, started by the Editor from its own folder with no arguments.
+inline constexpr const char* kBuilderProgramName = "build.exe";
+// The project source that the starter places beside the Builder before starting it.
+inline constexpr const char* kHandOffSourceName = "BUILD_";
+// The program image that the Builder writes beside itself; the starter takes it away.
+inline constexpr const char* kHandOffOutputName = "BUILD_.EXE";
+// The Interpreter stub beside the Builder, copied at the start of every program image.
+inline constexpr const char* kStubName = "Zelta.dat";
+// The folder of include libraries beside the Builder.
+inline constexpr const char* kLibraryFolderName = "LIB";
+
+// "Ошибка N": the title of the Builder's report and the start of every failure text.
+std::string FailureTitle(int number);
+
+// "Ошибка N: <description>", the failure's number in the system's words.
+std::string FailureHeadline(int number);
+
+// The one line the Builder writes to standard error when a build ends on a failure:
+// "build.exe: Ошибка N: <description>", then " (<file>)" when the failure names a file.
+// Code page 1251; the Builder writes it in the terminal's charset.
+std::string WriteFailureLine(const NumberedError& error);
+
+// The last failure line in the Builder's standard error (converted to code page 1251), from its
+// program name to the end of its line, trailing blanks removed; empty when there is none.
+std::string FindFailureLine(std::string_view standardError);
+
+}  // namespace zelta

@@ -1,0 +1,50 @@
+#include "toolchain/toolchain_contract.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace zelta {
+namespace {
+
+using test::Cp;
+
+TEST(ToolchainContract, FailureLineNamesTheProgramTheFailureAndItsFile) {
+  struct Case {
+    NumberedError error;
+    const char* line;
+  };
+  const Case cases[] = {
+      {NumberedError(kInvalidArgument, "/t/BUILD_.EXE"),
+       "build.exe: Ошибка 5: Недопустимый вызов процедуры или аргумент (/t/BUILD_.EXE)"},
+      {NumberedError(kOverflow, ""), "build.exe: Ошибка 6: Переполнение"},
+      {NumberedError(kFileNotFound, Cp("/т/Zelta.dat")), "build.exe: Ошибка 53: Файл не найден (/т/Zelta.dat)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WriteFailureLine(c.error), Cp(c.line)) << c.line;
+}
+
+TEST(ToolchainContract, FindsTheLastFailureLineOfTheBuildersStandardError) {
+  struct Case {
+    const char* standardError;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"a warning of the window system\n", ""},
+      {"noise\nbuild.exe: Ошибка 53: Файл не найден (f)\n", "build.exe: Ошибка 53: Файл не найден (f)"},
+      {"build.exe: first\nbuild.exe: second\r\nmore noise", "build.exe: second"},
+      {"build.exe: blanks after   \n", "build.exe: blanks after"},
+      {"build.exe: no line break", "build.exe: no line break"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindFailureLine(Cp(c.standardError)), Cp(c.line)) << c.standardError;
+}
+
+TEST(ToolchainContract, TheEditorFindsTheLineTheBuilderWrites) {
+  for (const NumberedError& error : {NumberedError(kDiskFull, "/t/BUILD_.EXE"), NumberedError(kOverflow, "")}) {
+    const std::string line = WriteFailureLine(error);
+    EXPECT_EQ(FindFailureLine("Qt: a warning\n" + line + "\n"), line);
+  }
+}
+
+}  // namespace
+}  // namespace zelta
