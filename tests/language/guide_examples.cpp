@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 
 namespace zelta::test {
@@ -32,22 +33,19 @@ struct Marker {
   bool compared = true;
 };
 
-// "<!-- output C.UTF-8, not compared -->" is the marker (output, C.UTF-8, not compared).
+// "Output (C.UTF-8, not compared):" is the marker (output, C.UTF-8, not compared).
 std::optional<Marker> ReadMarker(std::string_view line, int number) {
-  line = Trimmed(line);
-  constexpr std::string_view open = "<!--", close = "-->";
-  if (!line.starts_with(open) || !line.ends_with(close)) return std::nullopt;
-  std::string_view body = Trimmed(line.substr(open.size(), line.size() - open.size() - close.size()));
-  Marker marker{number, {}, {}, true};
-  constexpr std::string_view notCompared = ", not compared";
-  if (body.ends_with(notCompared)) {
-    marker.compared = false;
-    body.remove_suffix(notCompared.size());
+  static const std::regex label(R"(Answers:|Output \(([^,)]*)(, not compared)?\):|(Library|Component|File) (\S+):)");
+  const std::string text(Trimmed(line));
+  std::smatch match;
+  if (!std::regex_match(text, match, label)) return std::nullopt;
+  if (match[1].matched) return Marker{number, "output", match[1].str(), !match[2].matched};
+  if (match[3].matched) {
+    std::string kind = match[3].str();
+    kind[0] = static_cast<char>(kind[0] - 'A' + 'a');
+    return Marker{number, kind, match[4].str(), true};
   }
-  const size_t blank = body.find(' ');
-  marker.kind = body.substr(0, blank);
-  if (blank != std::string_view::npos) marker.argument = Trimmed(body.substr(blank + 1));
-  return marker;
+  return Marker{number, "input", {}, true};
 }
 
 // A heading's words as a test name: letters and digits, words joined by "_".
@@ -74,15 +72,15 @@ class GuideReader {
       if (Trimmed(line).starts_with("```")) {
         at = ReadFence(lines, at);
       } else if (std::optional<Marker> marker = ReadMarker(line, number)) {
-        if (pending_) Problem(pending_->line, "a marker must stand directly before a fenced block");
+        if (pending_) Problem(pending_->line, "a label must stand directly before a fenced block");
         pending_ = std::move(marker);
       } else {
-        if (pending_) Problem(pending_->line, "a marker must stand directly before a fenced block");
+        if (pending_) Problem(pending_->line, "a label must stand directly before a fenced block");
         pending_.reset();
         if (line.starts_with("#")) heading_ = NameOfHeading(line.substr(line.find_first_not_of('#')));
       }
     }
-    if (pending_) Problem(pending_->line, "a marker must stand directly before a fenced block");
+    if (pending_) Problem(pending_->line, "a label must stand directly before a fenced block");
     for (const GuideExample& example : document_.examples) CheckComplete(example);
     return std::move(document_);
   }
@@ -112,9 +110,9 @@ class GuideReader {
     } else if (marker.kind == "component" && info == "c" && !marker.argument.empty()) {
       document_.components.push_back({marker.argument, std::move(text)});
     } else if (info == "zelta") {
-      Problem(line, "a ```zelta block is a program, or a library after <!-- library NAME -->");
+      Problem(line, "a ```zelta block is a program, or a library after \"Library NAME:\"");
     } else if (document_.examples.empty()) {
-      Problem(marker.line, "the marker belongs to no program: no ```zelta block stands before it");
+      Problem(marker.line, "the label belongs to no program: no ```zelta block stands before it");
     } else {
       Attach(marker, document_.examples.back(), std::move(text));
     }
@@ -129,21 +127,23 @@ class GuideReader {
   }
 
   void Attach(const Marker& marker, GuideExample& example, std::string text) {
-    if (marker.kind == "input" && marker.argument.empty() && example.input.empty()) {
+    if (marker.kind == "input") {
+      if (!example.input.empty()) Problem(marker.line, "a second Answers: block");
       example.input = std::move(text);
-    } else if (marker.kind == "output" && kLocales.contains(marker.argument)) {
+    } else if (marker.kind == "output") {
+      if (!kLocales.contains(marker.argument)) Problem(marker.line, "unknown locale \"" + marker.argument + "\"");
       for (const ExpectedOutput& output : example.outputs)
         if (output.locale == marker.argument) Problem(marker.line, "a second output for " + marker.argument);
       example.outputs.push_back({marker.argument, std::move(text), marker.compared});
-    } else if (marker.kind == "file" && !marker.argument.empty()) {
+    } else if (marker.kind == "file") {
       example.files.push_back({marker.argument, std::move(text)});
     } else {
-      Problem(marker.line, "unknown marker \"" + marker.kind + " " + marker.argument + "\"");
+      Problem(marker.line, "a Library label stands before a ```zelta block, a Component label before a ```c block");
     }
   }
 
   void CheckComplete(const GuideExample& example) {
-    if (example.outputs.empty()) Problem(example.line, "the program has no <!-- output LOCALE --> block");
+    if (example.outputs.empty()) Problem(example.line, "the program has no \"Output (LOCALE):\" block");
   }
 
   void Problem(int line, const std::string& what) {

@@ -1,12 +1,12 @@
-// The examples of a Markdown document: every ```zelta block is a program or a library, and
-// marker comments on the line before a fenced block say what the block is.
+// The examples of a Markdown document: every ```zelta block is a program or a library, and a
+// label on the line before a fenced block says what the block is.
 //
-//   <!-- library NAME -->             the next ```zelta block is a library NAME for #INCLUDE
-//   <!-- component NAME.dll -->       the next ```c block is a component library, compiled
-//   <!-- input -->                    the next block is the standard input of the last program
-//   <!-- output LOCALE -->            the next block is what the last program prints under LOCALE
-//   <!-- output LOCALE, not compared --> the same, shown but not compared (time, random)
-//   <!-- file NAME -->                the next block is the text of a file the last program writes
+//   Library NAME:                      the next ```zelta block is a library NAME for #INCLUDE
+//   Component NAME.dll:                the next ```c block is a component library, compiled
+//   Answers:                           the next block is the standard input of the last program
+//   Output (LOCALE):                   the next block is what the last program prints under LOCALE
+//   Output (LOCALE, not compared):     the same, shown but not compared (time, random)
+//   File NAME:                         the next block is the text of a file the last program writes
 #pragma once
 
 #include <string>

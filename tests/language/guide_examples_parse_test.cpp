@@ -1,4 +1,4 @@
-// Reading the examples and their markers out of a Markdown document.
+// Reading the examples and their labels out of a Markdown document.
 #include "guide_examples.h"
 
 #include <gtest/gtest.h>
@@ -6,15 +6,15 @@
 namespace zelta::test {
 namespace {
 
-TEST(ParseGuide, ReadsAProgramWithItsInputOutputsAndFiles) {
+TEST(ParseGuide, ReadsAProgramWithItsAnswersOutputsAndFiles) {
   const GuideDocument guide = ParseGuide(
       "# Guide\n## A first program!\nText.\n```zelta\nFUNCTION MAIN {}\nHALT\nENDFUNC\n```\n"
-      "<!-- input -->\n```text\nАнна\n\n```\n"
-      "<!-- output ru_RU.UTF-8 -->\n```text\n2,5\n```\n"
-      "<!-- output C.UTF-8, not compared -->\n```text\n2.5\n```\n"
-      "<!-- file out.txt -->\n```text\nline\n```\n"
-      "```sh\nls\n```\n"
-      "```zelta\nFUNCTION MAIN {}\nENDFUNC\n```\n<!-- output C.UTF-8 -->\n```\n```\n");
+      "Answers:\n```text\nАнна\n\n```\n"
+      "Output (ru_RU.UTF-8):\n```text\n2,5\n```\n"
+      "  Output (C.UTF-8, not compared):\n```text\n2.5\n```\n"
+      "File out.txt:\n```text\nline\n```\n"
+      "Output:\n```sh\nls\n```\n"
+      "```zelta\nFUNCTION MAIN {}\nENDFUNC\n```\nOutput (C.UTF-8):\n```\n```\n");
   ASSERT_TRUE(guide.problems.empty()) << guide.problems.front();
   ASSERT_EQ(guide.examples.size(), 2u);
   const GuideExample& first = guide.examples[0];
@@ -37,8 +37,8 @@ TEST(ParseGuide, ReadsAProgramWithItsInputOutputsAndFiles) {
 
 TEST(ParseGuide, LibrariesAndComponentsAreNoExamples) {
   const GuideDocument guide = ParseGuide(
-      "<!-- library Greet.zti -->\n```zelta\nFUNCTION Greet {}\nENDFUNC\n```\n"
-      "<!-- component Hello.dll -->\n```c\nint x;\n```\n"
+      "Library Greet.zti:\n```zelta\nFUNCTION Greet {}\nENDFUNC\n```\n"
+      "Component Hello.dll:\n```c\nint x;\n```\n"
       "```c\nnot compiled\n```\n");
   EXPECT_TRUE(guide.problems.empty());
   EXPECT_TRUE(guide.examples.empty());
@@ -47,24 +47,26 @@ TEST(ParseGuide, LibrariesAndComponentsAreNoExamples) {
   EXPECT_EQ(guide.libraries[0].text, "FUNCTION Greet {}\nENDFUNC\n");
   ASSERT_EQ(guide.components.size(), 1u);
   EXPECT_EQ(guide.components[0].name, "Hello.dll");
+  EXPECT_EQ(guide.components[0].text, "int x;\n");
 }
 
 TEST(ParseGuide, ReportsWhatWouldLeaveAnExampleUnchecked) {
   const std::string program = "```zelta\nFUNCTION MAIN {}\nENDFUNC\n```\n";
-  const std::string output = "<!-- output ru_RU.UTF-8 -->\n```text\nx\n```\n";
+  const std::string output = "Output (ru_RU.UTF-8):\n```text\nx\n```\n";
   struct Case {
     std::string markdown;
     std::string problem;
   };
   const std::vector<Case> cases = {
-      {program, "line 1: the program has no <!-- output LOCALE --> block"},
-      {output, "line 1: the marker belongs to no program"},
-      {program + output + "<!-- output ru_RU.UTF-8 -->\n\n```text\nx\n```\n", "line 9: a marker must stand directly before"},
-      {program + output + "<!-- output de_DE.UTF-8 -->\n```text\nx\n```\n", "line 9: unknown marker \"output de_DE.UTF-8\""},
+      {program, "line 1: the program has no \"Output (LOCALE):\" block"},
+      {output, "line 1: the label belongs to no program"},
+      {program + output + "Output (C.UTF-8):\n\n```text\nx\n```\n", "line 9: a label must stand directly before"},
+      {program + output + "Output (de_DE.UTF-8):\n```text\nx\n```\n", "line 9: unknown locale \"de_DE.UTF-8\""},
       {program + output + output, "line 9: a second output for ru_RU.UTF-8"},
-      {program + output + "<!-- outptu ru_RU.UTF-8 -->\n```text\nx\n```\n", "line 9: unknown marker \"outptu"},
-      {program + output + "<!-- file out.txt -->\n```zelta\nx\n```\n", "line 10: a ```zelta block is a program"},
-      {program + output + "<!-- input -->", "line 9: a marker must stand directly before"},
+      {program + output + "Answers:\n```\n1\n```\nAnswers:\n```\n2\n```\n", "line 13: a second Answers: block"},
+      {program + output + "File out.txt:\n```zelta\nx\n```\n", "line 10: a ```zelta block is a program"},
+      {program + output + "Component x.dll:\n```text\nx\n```\n", "line 9: a Library label stands before"},
+      {program + output + "Answers:", "line 9: a label must stand directly before"},
       {program + output + "```text\nopen", "line 9: the fenced block is not closed"},
   };
   for (const Case& c : cases) {
