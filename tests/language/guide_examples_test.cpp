@@ -27,6 +27,11 @@ struct GuideRun {
   size_t output = 0;
 };
 
+void PrintTo(const GuideRun& run, std::ostream* out) {
+  *out << "docs/" << run.guide << " line " << Guide(run.guide).examples[run.example].line << " "
+       << Guide(run.guide).examples[run.example].outputs[run.output].locale;
+}
+
 std::vector<GuideRun> AllGuideRuns() {
   std::vector<GuideRun> runs;
   for (const std::string& guide : kGuides) {
@@ -49,7 +54,6 @@ TEST_P(GuideExampleRun, PrintsWhatTheGuideShows) {
   const GuideDocument& guide = Guide(GetParam().guide);
   const GuideExample& example = guide.examples[GetParam().example];
   const ExpectedOutput& expected = example.outputs[GetParam().output];
-  SCOPED_TRACE("docs/" + GetParam().guide + ", the example at line " + std::to_string(example.line));
 
   ToolchainProgram program;
   for (const NamedText& library : guide.libraries) program.AddLibrary(library);

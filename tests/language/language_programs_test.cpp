@@ -16,30 +16,38 @@ namespace fs = std::filesystem;
 
 const fs::path kPrograms = ZELTA_LANGUAGE_PROGRAMS_DIR;
 
-std::vector<fs::path> FilesEndingWith(const std::string& extension) {
-  std::vector<fs::path> files;
+// A file of the programs folder, by its name.
+struct ProgramFile {
+  fs::path name;
+  bool operator<(const ProgramFile& other) const { return name < other.name; }
+};
+
+void PrintTo(const ProgramFile& file, std::ostream* out) { *out << file.name.string(); }
+
+std::vector<ProgramFile> FilesEndingWith(const std::string& extension) {
+  std::vector<ProgramFile> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(kPrograms))
-    if (entry.path().extension() == extension) files.push_back(entry.path().filename());
+    if (entry.path().extension() == extension) files.push_back({entry.path().filename()});
   std::sort(files.begin(), files.end());
   return files;
 }
 
-std::string ProgramName(const testing::TestParamInfo<fs::path>& info) {
-  std::string name = info.param.stem().string();
+std::string ProgramName(const testing::TestParamInfo<ProgramFile>& info) {
+  std::string name = info.param.name.stem().string();
   std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name;
 }
 
-class LanguageProgram : public testing::TestWithParam<fs::path> {};
+class LanguageProgram : public testing::TestWithParam<ProgramFile> {};
 
 TEST_P(LanguageProgram, PrintsWhatItExpects) {
-  const std::string source = ReadBytes(kPrograms / GetParam());
+  const std::string source = ReadBytes(kPrograms / GetParam().name);
   const ProgramExpectations expected = ReadExpectations(source);
   for (const std::string& problem : expected.problems) ADD_FAILURE() << problem;
 
   ToolchainProgram program;
-  for (const fs::path& library : FilesEndingWith(".zti"))
-    program.AddLibrary({library.string(), ReadBytes(kPrograms / library)});
+  for (const ProgramFile& library : FilesEndingWith(".zti"))
+    program.AddLibrary({library.name.string(), ReadBytes(kPrograms / library.name)});
   const ProcessResult built = program.Build(source, expected.locale);
   ASSERT_EQ(built.exitStatus, 0) << built.err;
 
