@@ -1,6 +1,7 @@
 #include "interpreter/core/host_services/library_table.h"
 
 #include "interpreter/core/host_services/register_library.h"
+#include "limits/limits.h"
 #include "platform/error_numbers.h"
 #include "platform/paths.h"
 #include "text/cp1251_case.h"

@@ -30,10 +30,6 @@ struct LibraryContext {
   std::function<void(std::string_view message)> report;  // the program's error report
 };
 
-// A 429 (component not registered) is answered by unregistering and registering the library
-// and trying again this many times; after that it is handled like any other failure.
-inline constexpr int kRegistrationRounds = 2;
-
 // USE: attaches "<name>.dll" of the program's folder and returns what its Load returned;
 // nothing when the file is missing (reported) or the user cancelled a failure.
 std::optional<std::string> UseLibrary(LibraryTable& table, const LibraryContext& context, std::string_view name);
