@@ -6,11 +6,11 @@
 #include "interpreter/core/error_report.h"
 #include "interpreter/core/host_services/message_box_style.h"
 #include "interpreter/core/interpreter.h"
+#include "interpreter/core/messages/interpreter_messages.h"
 #include "interpreter/core/skip_on_failure.h"
 #include "interpreter/core/statement_handlers.h"
 #include "interpreter/core/value_evaluation.h"
 #include "numbers/number_conversions.h"
-#include "text/cp1251_codec.h"
 #include "text/trim.h"
 
 namespace zelta {
@@ -34,9 +34,9 @@ std::string TrimmedValue(Interpreter& interpreter, std::string_view arguments, i
 }  // namespace
 
 StatementOutcome RunMsg(Interpreter& interpreter, std::string_view arguments) {
-  if (Trim(arguments).empty()) ReportOwnError(interpreter, "MSG: необходимы параметры <Текст>, [<Заголовок>].");
+  if (Trim(arguments).empty()) ReportError(interpreter, messages::kMsgNeedsText);
   std::string title = ArgumentValue(interpreter, arguments, 2);
-  if (title.empty()) title = Utf8ToCp1251("Сообщение");
+  if (title.empty()) title = messages::kMessageTitle;
   const std::string text = ArgumentValue(interpreter, arguments, 1);
   Attempt([&] { interpreter.host.Boxes().Show({title, text, MessageIcon::None, MessageButtons::Ok}); });
   return {};
@@ -46,7 +46,7 @@ StatementOutcome RunMsgBox(Interpreter& interpreter, std::string_view arguments)
   MessageBoxRequest request;
   request.text = ArgumentValue(interpreter, arguments, 1);
   request.title = ArgumentValue(interpreter, arguments, 2);
-  if (request.title == "0") request.title = Utf8ToCp1251("Сообщение");
+  if (request.title == "0") request.title = messages::kMessageTitle;
   ApplyMessageBoxStyle({StyleCode(interpreter, arguments, 3), StyleCode(interpreter, arguments, 4),
                         StyleCode(interpreter, arguments, 5), StyleCode(interpreter, arguments, 6)},
                        request);

@@ -4,13 +4,13 @@
 #include "interpreter/core/argument_list.h"
 #include "interpreter/core/error_report.h"
 #include "interpreter/core/interpreter.h"
+#include "interpreter/core/messages/interpreter_messages.h"
 #include "interpreter/core/skip_on_failure.h"
 #include "interpreter/core/statement_handlers.h"
 #include "interpreter/core/text_file.h"
 #include "interpreter/core/value_evaluation.h"
 #include "numbers/number_conversions.h"
 #include "text/cp1251_case.h"
-#include "text/cp1251_codec.h"
 #include "text/trim.h"
 
 namespace zelta {
@@ -30,9 +30,9 @@ void SelectInput(Interpreter& interpreter, const std::string& name) {
   else if (name == "CONSOLE")
     interpreter.input = InputStream::Console;
   else if (name == "FILE")
-    ReportOwnError(interpreter, "IO: Передача потока ввода файлу невозможна.");
+    ReportError(interpreter, messages::kNoFileInput);
   else
-    ReportError(interpreter, Utf8ToCp1251("IO: Неизвестный поток ввода: ") + name + ".");
+    ReportError(interpreter, messages::UnknownInputStream(name));
 }
 
 void SelectOutput(Interpreter& interpreter, const std::string& name) {
@@ -44,7 +44,7 @@ void SelectOutput(Interpreter& interpreter, const std::string& name) {
       return;
     }
   }
-  ReportError(interpreter, Utf8ToCp1251("IO: Неизвестный поток вывода: ") + name + ".");
+  ReportError(interpreter, messages::UnknownOutputStream(name));
 }
 
 std::string ReadInput(Interpreter& interpreter, const std::string& prompt, const std::string& title) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "interpreter/core/messages/interpreter_messages.h"
 #include "interpreter/ui/form_style.h"
 #include "platform/ui/qt_text.h"
 #include "text/trim.h"
@@ -67,7 +68,7 @@ void FrmInput::txtInputChange() { Command1->setEnabled(!Trim(FromQString(txtInpu
 void FrmInput::Command1Click() {
   const std::string text = FromQString(txtInput->text());
   if (Trim(text).empty()) {
-    warnings_.Show({FromQString(windowTitle()), Utf8ToCp1251("Введите значение!"), MessageIcon::Exclamation,
+    warnings_.Show({FromQString(windowTitle()), std::string(messages::kEnterAValue), MessageIcon::Exclamation,
                     MessageButtons::Ok});
     return;
   }

@@ -1,20 +1,15 @@
 #include "interpreter/core/host_services/library_table.h"
 
 #include "interpreter/core/host_services/register_library.h"
+#include "interpreter/core/messages/interpreter_messages.h"
 #include "limits/limits.h"
 #include "platform/error_numbers.h"
 #include "platform/paths.h"
 #include "text/cp1251_case.h"
-#include "text/cp1251_codec.h"
 #include "text/trim.h"
 
 namespace zelta {
 namespace {
-
-std::string FailureText(int number) {
-  return Utf8ToCp1251("При выполнении программы возникла ошибка # ") + std::to_string(number) + ": " +
-         ErrorDescription(number);
-}
 
 // Runs one step of USE with its failure handler: a 429 registers the library again and repeats
 // the step (a bounded number of times); any other failure asks Retry or Cancel. False: cancelled.
@@ -43,8 +38,8 @@ class UseStepRunner {
       RegisterLibrary(libraryPath_, true);
       return true;
     }
-    const MessageBoxRequest request{Utf8ToCp1251("Внимание"), FailureText(number), MessageIcon::Exclamation,
-                                    MessageButtons::RetryCancel};
+    const MessageBoxRequest request{std::string(messages::kAttentionTitle), messages::ProgramFailure(number),
+                                    MessageIcon::Exclamation, MessageButtons::RetryCancel};
     return context_.boxes.Show(request) == kAnswerRetry;
   }
 
@@ -59,7 +54,7 @@ std::optional<std::string> UseLibrary(LibraryTable& table, const LibraryContext&
   const std::string trimmed(Trim(name));
   const std::optional<std::string> libraryPath = FindOrdinaryFile(context.programFolder + trimmed + ".dll");
   if (!libraryPath) {
-    context.report(Utf8ToCp1251("USE: Файл библиотеки не найден."));
+    context.report(messages::kLibraryFileMissing);
     return std::nullopt;
   }
   LibraryEntry& entry = table.emplace_back(LibraryEntry{ToUpper(trimmed), nullptr});
@@ -82,7 +77,7 @@ std::optional<std::string> RunLibraryCommand(const LibraryTable& table, const Li
     arguments.insert(arguments.end(), parameters.begin(), parameters.end());
     return entry.object->Call("Command", arguments);
   }
-  context.report(Utf8ToCp1251("RUN: Библиотека \"") + wanted + Utf8ToCp1251("\" не загружена."));
+  context.report(messages::LibraryNotLoaded(wanted));
   return std::nullopt;
 }
 
