@@ -5,14 +5,16 @@
 #include "limits/limits.h"
 #include "platform/error_numbers.h"
 #include "platform/paths.h"
+#include "platform/retry_step.h"
 #include "text/cp1251_case.h"
 #include "text/trim.h"
 
 namespace zelta {
 namespace {
 
-// Runs one step of USE with its failure handler: a 429 registers the library again and repeats
-// the step (a bounded number of times); any other failure asks Retry or Cancel. False: cancelled.
+// Runs the steps of one USE: a 429 registers the library again and repeats the step (at most
+// kRegistrationRounds times in one USE); any other failure asks Retry or Cancel, as often as the
+// user retries. False: cancelled.
 class UseStepRunner {
  public:
   UseStepRunner(const LibraryContext& context, std::string libraryPath)
@@ -20,14 +22,8 @@ class UseStepRunner {
 
   template <typename Step>
   bool Run(Step&& step) {
-    for (;;) {
-      try {
-        step();
-        return true;
-      } catch (const NumberedError& failure) {
-        if (!Recover(failure.number())) return false;
-      }
-    }
+    const auto answer = [this](const NumberedError& failure) { return Recover(failure.number()); };
+    return !RetryStep(step, answer, std::nullopt);
   }
 
  private:
