@@ -64,7 +64,7 @@ std::optional<std::string> UseLibrary(LibraryTable& table, const LibraryContext&
 
 std::optional<std::string> RunLibraryCommand(const LibraryTable& table, const LibraryContext& context,
                                              std::string_view name, std::string_view command,
-                                             const std::array<std::string, 5>& parameters) {
+                                             const CommandParameters& parameters) {
   const std::string wanted = ToUpper(Trim(name));
   for (const LibraryEntry& entry : table) {
     if (entry.name != wanted) continue;

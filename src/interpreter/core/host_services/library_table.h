@@ -23,6 +23,9 @@ struct LibraryEntry {
 // Entries in the order of the USE statements; a second USE of a name adds a second entry.
 using LibraryTable = std::vector<LibraryEntry>;
 
+// p1 to p5 of RUN.
+using CommandParameters = std::array<std::string, 5>;
+
 // What USE and RUN need from the running program.
 struct LibraryContext {
   std::string programFolder;                             // ends with a separator
@@ -39,6 +42,6 @@ std::optional<std::string> UseLibrary(LibraryTable& table, const LibraryContext&
 // method fails.
 std::optional<std::string> RunLibraryCommand(const LibraryTable& table, const LibraryContext& context,
                                              std::string_view name, std::string_view command,
-                                             const std::array<std::string, 5>& parameters);
+                                             const CommandParameters& parameters);
 
 }  // namespace zelta
