@@ -25,6 +25,7 @@ std::optional<int32_t> StyleCode(Interpreter& interpreter, std::string_view argu
 }  // namespace
 
 StatementOutcome RunMsg(Interpreter& interpreter, std::string_view arguments) {
+  // As designed: an empty MSG is reported, and its empty box still shows.
   if (Trim(arguments).empty()) ReportError(interpreter, messages::kMsgNeedsText);
   std::string title = ArgumentValueOrEmpty(interpreter, arguments, 2);
   if (title.empty()) title = messages::kMessageTitle;
@@ -37,6 +38,7 @@ StatementOutcome RunMsgBox(Interpreter& interpreter, std::string_view arguments)
   MessageBoxRequest request;
   request.text = ArgumentValueOrEmpty(interpreter, arguments, 1);
   request.title = ArgumentValueOrEmpty(interpreter, arguments, 2);
+  // As designed: the title "0", not the empty one, takes the default title.
   if (request.title == "0") request.title = messages::kMessageTitle;
   ApplyMessageBoxStyle({StyleCode(interpreter, arguments, 3), StyleCode(interpreter, arguments, 4),
                         StyleCode(interpreter, arguments, 5), StyleCode(interpreter, arguments, 6)},

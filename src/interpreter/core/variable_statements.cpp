@@ -32,6 +32,7 @@ void Declaration(Interpreter& interpreter, std::string_view arguments, Declare d
 // INC and DEC change a public variable holding a number by a literal whole step (at least 1).
 void Increase(Interpreter& interpreter, std::string_view arguments, int32_t direction, std::string_view emptyMessage) {
   const std::string_view text = Trim(arguments);
+  // As designed: an empty INC or DEC is reported and goes on, to report the name not found too.
   if (text.empty()) ReportError(interpreter, emptyMessage);
   const std::string_view stepText =
       ResultOr<std::string_view>({}, [&] { return ArgumentView(text, 2); });
