@@ -6,9 +6,13 @@ function(zelta_warnings target)
 endfunction()
 
 # A library or program of src/: its folder is its module. The layering check (below) allows its
-# sources to include the headers of its own folder and of the modules it links, nothing else.
+# sources to include the headers of its own folder and of the modules it links, nothing else. A
+# module of headers only is an INTERFACE library; its headers are compiled with their users.
 function(zelta_module target)
-  zelta_warnings(${target})
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    zelta_warnings(${target})
+  endif()
   set_property(GLOBAL APPEND PROPERTY ZELTA_MODULES ${target})
 endfunction()
 

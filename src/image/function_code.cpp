@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "limits/limits.h"
 #include "text/cp1251_case.h"
 
 namespace zelta {
@@ -21,7 +22,7 @@ constexpr bool IsSafeCode(unsigned char first, unsigned char second) {
 constexpr uint16_t PlainCode(int ordinal) { return static_cast<uint16_t>(ordinal); }
 
 // Codes for every ordinal; index 0 is unused.
-using CodeTable = std::array<uint16_t, kMaxFunctionOrdinal + 1>;
+using CodeTable = std::array<uint16_t, kMaxFunctionCount + 1>;
 
 CodeTable MakeCodeTable() {
   CodeTable table{};
@@ -30,7 +31,7 @@ CodeTable MakeCodeTable() {
     while (!IsSafeCode(substitute >> 8, substitute & 0xFF)) ++substitute;
     return static_cast<uint16_t>(substitute++);
   };
-  for (int n = 1; n <= kMaxFunctionOrdinal; ++n) {
+  for (int n = 1; n <= kMaxFunctionCount; ++n) {
     const uint16_t plain = PlainCode(n);
     table[n] = IsSafeCode(plain >> 8, plain & 0xFF) ? plain : nextSafeSubstitute();
   }
@@ -47,7 +48,7 @@ const CodeTable& Codes() {
 bool IsSafeFunctionCode(unsigned char first, unsigned char second) { return IsSafeCode(first, second); }
 
 std::string MakeFunctionCode(int ordinal) {
-  if (ordinal < 1 || ordinal > kMaxFunctionOrdinal) throw std::out_of_range("function ordinal");
+  if (ordinal < 1 || ordinal > kMaxFunctionCount) throw std::out_of_range("function ordinal");
   const uint16_t code = Codes()[ordinal];
   return {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
 }

@@ -15,9 +15,7 @@
 
 namespace zelta {
 
-inline constexpr int kMaxFunctionOrdinal = 32767;
-
-// The code of the function header with the given 1-based ordinal (1 to 32,767).
+// The code of the function header with the given 1-based ordinal (1 to kMaxFunctionCount).
 std::string MakeFunctionCode(int ordinal);
 
 // True when a code made of these two bytes survives every text rule.

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "interpreter/core/console.h"
+#include "limits/limits.h"
 
 namespace zelta {
 namespace {
@@ -50,8 +51,8 @@ TEST_F(ConsoleInAWindow, ReadsTypedLinesWithTheBufferRule) {
   EXPECT_EQ(console.ReadLine(), "") << "closed: nothing is read";
   console.Open("T");
   EXPECT_EQ(console.ReadLine(), "typed");
-  EXPECT_EQ(console.ReadLine(), std::string(Console::kLineBuffer, 'x'));
-  EXPECT_EQ(console.ReadLine(), std::string(300 - Console::kLineBuffer, 'x'));
+  EXPECT_EQ(console.ReadLine(), std::string(kConsoleLineBuffer, 'x'));
+  EXPECT_EQ(console.ReadLine(), std::string(300 - kConsoleLineBuffer, 'x'));
   EXPECT_EQ(console.ReadLine(), "");
   EXPECT_EQ(console.ReadLine(), "") << "a window closed while waiting reads the empty text";
   EXPECT_EQ(in.tellg(), 0) << "the terminal is not read";

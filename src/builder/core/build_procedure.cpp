@@ -6,9 +6,9 @@
 #include "builder/core/library_path.h"
 #include "builder/core/linker.h"
 #include "builder/core/source_reader.h"
-#include "image/function_code.h"
 #include "image/program_tail.h"
 #include "image/scramble.h"
+#include "limits/limits.h"
 #include "platform/file_io.h"
 #include "toolchain/toolchain_contract.h"
 
@@ -48,9 +48,9 @@ void Optimise(BuildData& data, const BuildEnvironment& env, StepRunner& steps) {
   for (std::string& entry : data.lineTable) RewriteAssignment(entry, env.decimalSeparator);
 }
 
-// The scrambled text; the image's length field and the loader count at most 32,767 characters.
+// The scrambled text, at most kMaxProgramTextLength characters.
 std::string ScrambledProgramText(const std::string& text) {
-  if (text.size() > static_cast<size_t>(kMaxFunctionOrdinal)) throw NumberedError(kOverflow, {});
+  if (text.size() > kMaxProgramTextLength) throw NumberedError(kOverflow, {});
   return ScrambleText(text);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "image/function_code.h"
+#include "limits/limits.h"
 #include "numbers/numeric_literal.h"
 #include "platform/error_numbers.h"
 #include "text/cp1251_case.h"
@@ -47,7 +48,7 @@ bool IsLinkedLine(std::string_view line) {
 
 void NumberFunctionHeader(std::string& entry, BuildData& data) {
   if (!StartsWithUpper(entry, "FUNCTION")) return;
-  if (data.functionCodes.size() >= static_cast<size_t>(kMaxFunctionOrdinal)) throw NumberedError(kOverflow, {});
+  if (data.functionCodes.size() >= static_cast<size_t>(kMaxFunctionCount)) throw NumberedError(kOverflow, {});
   const std::string_view rest = std::string_view(entry).substr(8);
   const size_t brace = rest.find('{');
   std::string name;

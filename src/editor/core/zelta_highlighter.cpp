@@ -1,5 +1,6 @@
 #include "editor/core/zelta_highlighter.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zelta {
@@ -14,7 +15,7 @@ enum Range { kRangeNone = 0, kRangeSlashComment = 1, kRangeQuoteComment = 2, kRa
 struct CharTables {
   std::array<bool, 256> identifier{};
   std::array<int, 256> value{};
-  CharTables() {
+  constexpr CharTables() {
     for (int c = 'A'; c <= 'Z'; ++c) {
       identifier[c] = identifier[c + 32] = true;
       value[c] = value[c + 32] = c - 64;
@@ -24,54 +25,57 @@ struct CharTables {
   }
 };
 
-const CharTables& Tables() {
-  static const CharTables tables;
-  return tables;
-}
+constexpr CharTables kTables;
+
+const CharTables& Tables() { return kTables; }
 
 struct Keyword {
   const char* text;
   TokenKind kind;
 };
 
-// Slots 0 to 121 by hash; a slot lists its keywords in the order they are compared.
-const std::array<std::vector<Keyword>, 122>& KeywordTable() {
+// The hash of a word: the sum of its characters' values.
+constexpr int KeywordHash(std::string_view word) {
+  int hash = 0;
+  for (const char c : word) hash += kTables.value[static_cast<unsigned char>(c)];
+  return hash;
+}
+
+struct KeywordRow {
+  int hash;
+  Keyword keyword;
+};
+
+constexpr TokenKind K = TokenKind::Key, O = TokenKind::Operator, F = TokenKind::Functioner;
+
+// By hash; the rows of one hash in the order they are compared.
+// As designed: the "~" rows never match, since "~" is no identifier character.
+constexpr KeywordRow kKeywordRows[] = {
+    {15, {"if", K}},         {24, {"io", K}},         {26, {"mid", K}},        {28, {"read", K}},
+    {31, {"len", K}},        {35, {"to", K}},         {36, {"rnd", K}},        {37, {"like", O}},
+    {37, {"~like", O}},      {38, {"endif", K}},      {39, {"for", K}},        {39, {"msg", K}},
+    {41, {"halt", K}},       {41, {"var", K}},        {42, {"ends", O}},       {42, {"~ends", O}},
+    {43, {"left", K}},       {44, {"set", K}},        {45, {"use", K}},        {52, {"init", K}},
+    {53, {"run", K}},        {53, {"menu", K}},       {56, {"~begins", O}},    {56, {"begins", O}},
+    {58, {"exit", K}},       {60, {"step", K}},       {62, {"pause", K}},      {62, {"right", K}},
+    {63, {"public", K}},     {63, {"next", K}},       {67, {"endfunc", F}},    {75, {"write", K}},
+    {80, {"input", K}},      {84, {"stroff", K}},     {86, {"stron", K}},      {96, {"return", K}},
+    {102, {"function", F}},  {105, {"terminate", K}}, {118, {"~consists", O}}, {118, {"consists", O}},
+    {121, {"xpstyle", K}},
+};
+static_assert(std::ranges::all_of(kKeywordRows, [](const KeywordRow& row) {
+  return row.hash == KeywordHash(row.keyword.text);
+}));
+
+// Slots 0 to the largest hash; a word with a larger hash is no keyword.
+constexpr int kKeywordSlots =
+    std::ranges::max(kKeywordRows, {}, [](const KeywordRow& row) { return row.hash; }).hash + 1;
+
+// A slot lists its keywords in the order they are compared.
+const std::array<std::vector<Keyword>, kKeywordSlots>& KeywordTable() {
   static const auto table = [] {
-    std::array<std::vector<Keyword>, 122> slots;
-    const auto key = [&](int hash, std::initializer_list<Keyword> keywords) { slots[hash] = keywords; };
-    constexpr TokenKind K = TokenKind::Key, O = TokenKind::Operator, F = TokenKind::Functioner;
-    key(15, {{"if", K}});
-    key(24, {{"io", K}});
-    key(26, {{"mid", K}});
-    key(28, {{"read", K}});
-    key(31, {{"len", K}});
-    key(35, {{"to", K}});
-    key(36, {{"rnd", K}});
-    key(37, {{"like", O}, {"~like", O}});
-    key(38, {{"endif", K}});
-    key(39, {{"for", K}, {"msg", K}});
-    key(41, {{"halt", K}, {"var", K}});
-    key(42, {{"ends", O}, {"~ends", O}});
-    key(43, {{"left", K}});
-    key(44, {{"set", K}});
-    key(45, {{"use", K}});
-    key(52, {{"init", K}});
-    key(53, {{"run", K}, {"menu", K}});
-    key(56, {{"~begins", O}, {"begins", O}});
-    key(58, {{"exit", K}});
-    key(60, {{"step", K}});
-    key(62, {{"pause", K}, {"right", K}});
-    key(63, {{"public", K}, {"next", K}});
-    key(67, {{"endfunc", F}});
-    key(75, {{"write", K}});
-    key(80, {{"input", K}});
-    key(84, {{"stroff", K}});
-    key(86, {{"stron", K}});
-    key(96, {{"return", K}});
-    key(102, {{"function", F}});
-    key(105, {{"terminate", K}});
-    key(118, {{"~consists", O}, {"consists", O}});
-    key(121, {{"xpstyle", K}});
+    std::array<std::vector<Keyword>, kKeywordSlots> slots;
+    for (const KeywordRow& row : kKeywordRows) slots[row.hash].push_back(row.keyword);
     return slots;
   }();
   return table;
@@ -92,8 +96,8 @@ bool EndsLine(unsigned char c) { return c == 0 || c == '\n' || c == '\r'; }
 
 }  // namespace
 
-const std::array<HighlightAttribute, 8>& HighlightAttributes() {
-  static const std::array<HighlightAttribute, 8> attributes = {{
+const std::array<HighlightAttribute, kAttributeRoleCount>& HighlightAttributes() {
+  static const std::array<HighlightAttribute, kAttributeRoleCount> attributes = {{
       {"CommentAttri", "Comment", false, true, kNavy},
       {"CompilerDirAttri", "CompilerDir", false, false, kGreen},
       {"FunctionerAttri", "Functioner", true, false, kGreen},
@@ -216,7 +220,7 @@ TokenKind TSynZeltaSyn::IdentifierKind() {
   size_t position = tokenStart_;
   while (IsIdentifierChar(At(position))) hash += CharValue(At(position++));
   identifierLength_ = position - tokenStart_;
-  if (hash > 121) return TokenKind::Identifier;
+  if (hash >= kKeywordSlots) return TokenKind::Identifier;
   const std::string_view identifier = line_.substr(tokenStart_, identifierLength_);
   for (const Keyword& keyword : KeywordTable()[hash]) {
     if (KeywordMatches(keyword.text, identifier)) return keyword.kind;

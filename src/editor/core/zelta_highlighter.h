@@ -23,7 +23,7 @@ enum class TokenKind : int {
   String = 8,
   Symbol = 9,
 };
-inline constexpr int kTokenKindCount = 10;
+inline constexpr int kTokenKindCount = static_cast<int>(TokenKind::Symbol) + 1;  // Symbol is the last kind
 
 struct HighlightAttribute {
   const char* propertyName;
@@ -35,7 +35,8 @@ struct HighlightAttribute {
 
 // The attributes in the order they are created.
 enum class AttributeRole { Comment, CompilerDir, Functioner, Identifier, Key, Operator, Space, String };
-const std::array<HighlightAttribute, 8>& HighlightAttributes();
+inline constexpr size_t kAttributeRoleCount = static_cast<size_t>(AttributeRole::String) + 1;
+const std::array<HighlightAttribute, kAttributeRoleCount>& HighlightAttributes();
 
 // The roles that the editing control asks for by default.
 enum class DefaultRole { Comment, Identifier, Keyword, String, Whitespace, Other };
@@ -43,9 +44,6 @@ enum class DefaultRole { Comment, Identifier, Keyword, String, Whitespace, Other
 class TSynZeltaSyn {
  public:
   static constexpr const char* kLanguageName = "Zelta";
-  static constexpr const char* kDefaultFilter = "Zelta files|*.zti,*.ztc";
-  static constexpr const char* kSampleSource = "Sample source for: \r\nSyntax Parser/Highlighter";
-  static constexpr const char* kIdentifierChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
 
   // Stores the line (any bytes; the scan stops at a code 0) and scans its first token.
   void SetLine(std::string_view line, int lineNumber);
@@ -61,7 +59,6 @@ class TSynZeltaSyn {
 
   int GetRange() const { return range_; }
   void SetRange(int range) { range_ = range; }
-  void ResetRange() { range_ = 0; }
 
   // The character tables shared by all instances.
   static bool IsIdentifierChar(unsigned char c);

@@ -22,6 +22,7 @@ using OpenAddress = void (*)(const char* address);
 using CreateHost = Host* (*)(int*, char**, OpenAddress);
 
 // The about window's links: the address (UTF-8) opened with its associated program.
+// As designed: the working folder "C:\" (where no such folder exists, the current one).
 void OpenAboutLink(const char* address) { ShellOpen(Utf8ToCp1251(address), "C:\\", 1); }
 
 // Writes the module into an anonymous file and loads it from there.

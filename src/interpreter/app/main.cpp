@@ -13,6 +13,7 @@
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/program_loader.h"
 #include "interpreter/core/tty_host.h"
+#include "limits/limits.h"
 #include "platform/paths.h"
 #include "platform/regional_settings_reader.h"
 #include "platform/ui_mode.h"
@@ -20,9 +21,6 @@
 namespace {
 
 using namespace zelta;
-
-// Room for the deepest nesting of calls that the engine allows.
-constexpr size_t kProgramStackBytes = size_t{1} << 30;
 
 std::unique_ptr<Host> MakeHost(int& argc, char** argv, bool isTerminal) {
   if (DetectUiMode() == UiMode::Gui) return std::make_unique<GuiHost>(argc, argv);

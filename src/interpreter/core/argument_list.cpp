@@ -1,20 +1,14 @@
 #include "interpreter/core/argument_list.h"
 
+#include "limits/limits.h"
 #include "platform/error_numbers.h"
 
 namespace zelta {
-namespace {
-
-constexpr int kLastArgument = 12;
-// Separator positions of arguments 2..12 are held in 16-bit signed integers.
-constexpr std::size_t kLargestSeparatorPosition = 32767;
-
-}  // namespace
 
 std::string GetArgument(std::string_view argumentText, int n) { return std::string(ArgumentView(argumentText, n)); }
 
 std::string_view ArgumentView(std::string_view argumentText, int n) {
-  if (n < 1 || n > kLastArgument) return {};
+  if (n < 1 || n > kMaxArguments) return {};
   bool quoted = false;
   int separators = 0;
   std::size_t start = 0;

@@ -6,6 +6,7 @@
 #include "interpreter/core/error_report.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/like_pattern.h"
+#include "interpreter/core/messages/interpreter_messages.h"
 #include "interpreter/core/value_evaluation.h"
 #include "numbers/number_conversions.h"
 #include "text/cp1251_case.h"
@@ -70,7 +71,7 @@ ConditionRecord ParseCondition(Interpreter& interpreter, std::string_view c) {
     const std::string_view rest = Trim(c.substr(blank + 1));
     if (const size_t second = rest.find(' '); second != std::string_view::npos)
       return {std::string(left), std::string(Trim(rest.substr(0, second))), std::string(Trim(rest.substr(second + 1)))};
-    ReportOwnError(interpreter, "Неверная форма оператора сравнения!");
+    ReportError(interpreter, messages::kBadComparison);
   }
   return CompactForm(c);
 }

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "limits/limits.h"
 #include "platform/terminal_text.h"
 #include "platform/tty_message_box.h"
 
@@ -33,9 +34,9 @@ std::string Console::ReadLine() {
   unread_.reset();
   if (!line) line = ReadWholeLine();
   if (!line) return {};
-  if (line->size() > kLineBuffer) {
-    unread_ = line->substr(kLineBuffer);
-    line->resize(kLineBuffer);
+  if (line->size() > kConsoleLineBuffer) {
+    unread_ = line->substr(kConsoleLineBuffer);
+    line->resize(kConsoleLineBuffer);
   }
   return *line;
 }

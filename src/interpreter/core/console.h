@@ -15,9 +15,6 @@ namespace zelta {
 
 class Console {
  public:
-  // A read takes at most this many characters of a typed line; the rest waits for the next read.
-  static constexpr size_t kLineBuffer = 256;
-
   Console(std::istream& in, std::ostream& out, bool isTerminal) : in_(in), out_(out), isTerminal_(isTerminal) {}
 
   // From now on the console is this window instead of standard input and output.
@@ -26,7 +23,8 @@ class Console {
   void Open(std::string_view title);
   void Close();
   void Write(std::string_view text);
-  // The typed line without its line end; the empty text when closed or at the end of input.
+  // The typed line without its line end; the empty text when closed or at the end of input. A
+  // read takes at most kConsoleLineBuffer characters; the rest waits for the next read.
   std::string ReadLine();
 
  private:
@@ -35,7 +33,7 @@ class Console {
   bool isTerminal_;
   bool open_ = false;
   ConsoleWindow* window_ = nullptr;
-  std::optional<std::string> unread_;  // the rest of a line longer than the buffer
+  std::optional<std::string> unread_;  // the rest of a line longer than one read takes
 
   std::optional<std::string> ReadWholeLine();
 };

@@ -2,51 +2,44 @@
 // the input window and the menu, their text or choice to the result register.
 #include <optional>
 
-#include "interpreter/core/argument_list.h"
 #include "interpreter/core/error_report.h"
 #include "interpreter/core/host_services/message_box_style.h"
 #include "interpreter/core/interpreter.h"
+#include "interpreter/core/messages/interpreter_messages.h"
 #include "interpreter/core/skip_on_failure.h"
+#include "interpreter/core/statement_arguments.h"
 #include "interpreter/core/statement_handlers.h"
-#include "interpreter/core/value_evaluation.h"
 #include "numbers/number_conversions.h"
-#include "text/cp1251_codec.h"
 #include "text/trim.h"
 
 namespace zelta {
 namespace {
 
-std::string ArgumentValue(Interpreter& interpreter, std::string_view arguments, int n) {
-  return ResultOr<std::string>({}, [&] { return EvaluateValue(interpreter, GetArgument(arguments, n)); });
-}
-
 // One style number of MSGBOX: the empty text is 0; a text that does not convert is nothing.
 std::optional<int32_t> StyleCode(Interpreter& interpreter, std::string_view arguments, int n) {
-  const std::string text = ArgumentValue(interpreter, arguments, n);
+  const std::string text = ArgumentValueOrEmpty(interpreter, arguments, n);
   if (text.empty()) return 0;
   return ResultOr<std::optional<int32_t>>(std::nullopt, [&] { return TextToLong(text, interpreter.settings); });
-}
-
-std::string TrimmedValue(Interpreter& interpreter, std::string_view arguments, int n) {
-  return std::string(Trim(EvaluateValue(interpreter, GetArgument(arguments, n))));
 }
 
 }  // namespace
 
 StatementOutcome RunMsg(Interpreter& interpreter, std::string_view arguments) {
-  if (Trim(arguments).empty()) ReportOwnError(interpreter, "MSG: необходимы параметры <Текст>, [<Заголовок>].");
-  std::string title = ArgumentValue(interpreter, arguments, 2);
-  if (title.empty()) title = Utf8ToCp1251("Сообщение");
-  const std::string text = ArgumentValue(interpreter, arguments, 1);
+  // As designed: an empty MSG is reported, and its empty box still shows.
+  if (Trim(arguments).empty()) ReportError(interpreter, messages::kMsgNeedsText);
+  std::string title = ArgumentValueOrEmpty(interpreter, arguments, 2);
+  if (title.empty()) title = messages::kMessageTitle;
+  const std::string text = ArgumentValueOrEmpty(interpreter, arguments, 1);
   Attempt([&] { interpreter.host.Boxes().Show({title, text, MessageIcon::None, MessageButtons::Ok}); });
   return {};
 }
 
 StatementOutcome RunMsgBox(Interpreter& interpreter, std::string_view arguments) {
   MessageBoxRequest request;
-  request.text = ArgumentValue(interpreter, arguments, 1);
-  request.title = ArgumentValue(interpreter, arguments, 2);
-  if (request.title == "0") request.title = Utf8ToCp1251("Сообщение");
+  request.text = ArgumentValueOrEmpty(interpreter, arguments, 1);
+  request.title = ArgumentValueOrEmpty(interpreter, arguments, 2);
+  // As designed: the title "0", not the empty one, takes the default title.
+  if (request.title == "0") request.title = messages::kMessageTitle;
   ApplyMessageBoxStyle({StyleCode(interpreter, arguments, 3), StyleCode(interpreter, arguments, 4),
                         StyleCode(interpreter, arguments, 5), StyleCode(interpreter, arguments, 6)},
                        request);
@@ -56,9 +49,9 @@ StatementOutcome RunMsgBox(Interpreter& interpreter, std::string_view arguments)
 }
 
 StatementOutcome RunInput(Interpreter& interpreter, std::string_view arguments) {
-  const std::string prompt = TrimmedValue(interpreter, arguments, 1);
-  const std::string title = TrimmedValue(interpreter, arguments, 2);
-  const std::string defaultText = TrimmedValue(interpreter, arguments, 3);
+  const std::string prompt = TrimmedArgumentValue(interpreter, arguments, 1);
+  const std::string title = TrimmedArgumentValue(interpreter, arguments, 2);
+  const std::string defaultText = TrimmedArgumentValue(interpreter, arguments, 3);
   interpreter.resultRegister = interpreter.host.InputDialog(prompt, title, defaultText).value_or(std::string());
   return {};
 }
@@ -66,10 +59,10 @@ StatementOutcome RunInput(Interpreter& interpreter, std::string_view arguments) 
 // A menu closed without a choice leaves the result register as it was.
 StatementOutcome RunMenu(Interpreter& interpreter, std::string_view arguments) {
   MenuRequest request;
-  request.text = EvaluateValue(interpreter, GetArgument(arguments, 1));
-  request.title = EvaluateValue(interpreter, GetArgument(arguments, 2));
+  request.text = ArgumentValue(interpreter, arguments, 1);
+  request.title = ArgumentValue(interpreter, arguments, 2);
   for (int n = 3; n < 3 + static_cast<int>(kMaxMenuItems); ++n)
-    request.items.push_back(EvaluateValue(interpreter, GetArgument(arguments, n)));
+    request.items.push_back(ArgumentValue(interpreter, arguments, n));
   if (const std::optional<int> chosen = interpreter.host.Menu(request))
     interpreter.resultRegister = WholeNumberToText(*chosen);
   return {};

@@ -6,6 +6,7 @@
 #include "interpreter/core/condition.h"
 #include "interpreter/core/error_report.h"
 #include "interpreter/core/interpreter.h"
+#include "interpreter/core/messages/interpreter_messages.h"
 #include "interpreter/core/skip_on_failure.h"
 #include "interpreter/core/statement_dispatch.h"
 #include "interpreter/core/value_evaluation.h"
@@ -76,7 +77,7 @@ class Call {
       if (!ifStack_.empty())
         ifStack_.pop_back();
       else
-        ReportOwnError(interpreter_, "EndIf: размер стека равен нулю.");
+        ReportError(interpreter_, messages::kEndIfWithoutIf);
     } else if (StartsWithUpper(line, "FOR ")) {
       StartLoop(Trim(std::string_view(line).substr(4)), static_cast<int32_t>(i + 1));
     } else if (StartsWithUpper(line, "NEXT ")) {
@@ -146,8 +147,7 @@ std::string CallFunction(Interpreter& interpreter, std::string_view name, std::s
   FunctionRecord* function = FindFunction(interpreter.functions, name);
   if (!function) return EvaluateValue(interpreter, statementText);
   if (interpreter.store.CallDepth() >= interpreter.callDepthLimit) {
-    ReportOwnError(interpreter, "Вызов функции отклонён: вложенность вызовов превысила " +
-                                    std::to_string(interpreter.callDepthLimit) + ".");
+    ReportError(interpreter, messages::CallTooDeep(interpreter.callDepthLimit));
     return {};
   }
   const std::string_view arguments = Trim(argumentText);

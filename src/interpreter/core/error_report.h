@@ -1,5 +1,6 @@
 // The Interpreter's one error message: a message box with the date and time, " - " and the
-// message, the stop icon and the title "Ошибка". The program always goes on afterwards.
+// message, the stop icon and the title "Ошибка". The program always goes on afterwards. The
+// Interpreter's own messages are those of messages/interpreter_messages.h.
 #pragma once
 
 #include <string_view>
@@ -8,9 +9,7 @@ namespace zelta {
 
 struct Interpreter;
 
+// `message` is code page 1251.
 void ReportError(Interpreter& interpreter, std::string_view message);
-
-// ReportError with a message written here in UTF-8 (the Interpreter's own texts).
-void ReportOwnError(Interpreter& interpreter, std::string_view utf8Message);
 
 }  // namespace zelta

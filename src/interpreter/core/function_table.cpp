@@ -4,6 +4,7 @@
 
 #include "image/function_code.h"
 #include "interpreter/core/argument_list.h"
+#include "limits/limits.h"
 #include "text/cp1251_case.h"
 #include "text/trim.h"
 
@@ -22,7 +23,7 @@ FunctionRecord ReadHeader(std::string_view line) {
     params = params.substr(brace + 1);
   }
   if (const size_t close = params.rfind('}'); close != std::string_view::npos) params = params.substr(0, close);
-  for (int k = 1; k <= kMaxParameters; ++k) {
+  for (int k = 1; k <= kMaxArguments; ++k) {
     const std::string item = GetArgument(params, k);
     if (item.empty()) break;
     record.params.push_back({std::string(Trim(item)), {}});

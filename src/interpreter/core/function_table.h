@@ -21,8 +21,6 @@ struct FunctionRecord {
 
 using FunctionTable = std::vector<FunctionRecord>;
 
-inline constexpr int kMaxParameters = 12;
-
 // Cuts the program text into lines and functions. Only lines followed by CR LF are read. A header
 // met inside a function is dropped after `reportNested` is called.
 FunctionTable FillFunctionTable(std::string_view text, const std::function<void()>& reportNested);

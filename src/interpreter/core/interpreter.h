@@ -11,15 +11,13 @@
 #include "interpreter/core/host_services/library_table.h"
 #include "interpreter/core/random_number.h"
 #include "interpreter/core/variable_store.h"
+#include "limits/limits.h"
 #include "text/regional_settings.h"
 
 namespace zelta {
 
 enum class InputStream : uint8_t { Msg = 0, Console = 1 };
 enum class OutputStream : uint8_t { Msg = 0, Console = 1, File = 2 };
-
-// Calls nest at most this deep; a deeper call is refused with a message.
-inline constexpr int32_t kDefaultCallDepthLimit = 10000;
 
 // HALT: unwinds the running program to its start-up, which ends the process.
 struct ProgramHalted {};

@@ -4,24 +4,20 @@
 #include "interpreter/core/argument_list.h"
 #include "interpreter/core/error_report.h"
 #include "interpreter/core/interpreter.h"
+#include "interpreter/core/messages/interpreter_messages.h"
 #include "interpreter/core/skip_on_failure.h"
+#include "interpreter/core/statement_arguments.h"
 #include "interpreter/core/statement_handlers.h"
 #include "interpreter/core/text_file.h"
-#include "interpreter/core/value_evaluation.h"
 #include "numbers/number_conversions.h"
 #include "text/cp1251_case.h"
-#include "text/cp1251_codec.h"
 #include "text/trim.h"
 
 namespace zelta {
 namespace {
 
-std::string TrimmedValue(Interpreter& interpreter, std::string_view arguments, int n) {
-  return ResultOr<std::string>({}, [&] { return std::string(Trim(EvaluateValue(interpreter, GetArgument(arguments, n)))); });
-}
-
 std::string StreamName(Interpreter& interpreter, std::string_view arguments, int n) {
-  return ResultOr<std::string>({}, [&] { return ToUpper(EvaluateValue(interpreter, Trim(GetArgument(arguments, n)))); });
+  return ToUpper(ArgumentValueOrEmpty(interpreter, arguments, n));
 }
 
 void SelectInput(Interpreter& interpreter, const std::string& name) {
@@ -30,9 +26,9 @@ void SelectInput(Interpreter& interpreter, const std::string& name) {
   else if (name == "CONSOLE")
     interpreter.input = InputStream::Console;
   else if (name == "FILE")
-    ReportOwnError(interpreter, "IO: Передача потока ввода файлу невозможна.");
+    ReportError(interpreter, messages::kNoFileInput);
   else
-    ReportError(interpreter, Utf8ToCp1251("IO: Неизвестный поток ввода: ") + name + ".");
+    ReportError(interpreter, messages::UnknownInputStream(name));
 }
 
 void SelectOutput(Interpreter& interpreter, const std::string& name) {
@@ -44,7 +40,7 @@ void SelectOutput(Interpreter& interpreter, const std::string& name) {
       return;
     }
   }
-  ReportError(interpreter, Utf8ToCp1251("IO: Неизвестный поток вывода: ") + name + ".");
+  ReportError(interpreter, messages::UnknownOutputStream(name));
 }
 
 std::string ReadInput(Interpreter& interpreter, const std::string& prompt, const std::string& title) {
@@ -62,9 +58,9 @@ StatementOutcome RunIo(Interpreter& interpreter, std::string_view arguments) {
 
 StatementOutcome RunRead(Interpreter& interpreter, std::string_view arguments) {
   const std::string name = ResultOr<std::string>({}, [&] { return std::string(Trim(GetArgument(arguments, 1))); });
-  const std::string kind = ToUpper(TrimmedValue(interpreter, arguments, 2));
-  const std::string prompt = TrimmedValue(interpreter, arguments, 3);
-  const std::string title = TrimmedValue(interpreter, arguments, 4);
+  const std::string kind = ToUpper(TrimmedArgumentValueOrEmpty(interpreter, arguments, 2));
+  const std::string prompt = TrimmedArgumentValueOrEmpty(interpreter, arguments, 3);
+  const std::string title = TrimmedArgumentValueOrEmpty(interpreter, arguments, 4);
   std::string text = ResultOr<std::string>({}, [&] { return ReadInput(interpreter, prompt, title); });
   if (kind == "NUM") {
     text = IsNumber(text, interpreter.settings) ? NumberToText(TextToDouble(text, interpreter.settings), interpreter.settings)
@@ -76,8 +72,8 @@ StatementOutcome RunRead(Interpreter& interpreter, std::string_view arguments) {
 }
 
 StatementOutcome RunWrite(Interpreter& interpreter, std::string_view arguments) {
-  const std::string text = TrimmedValue(interpreter, arguments, 1);
-  const std::string param = TrimmedValue(interpreter, arguments, 2);
+  const std::string text = TrimmedArgumentValueOrEmpty(interpreter, arguments, 1);
+  const std::string param = TrimmedArgumentValueOrEmpty(interpreter, arguments, 2);
   Attempt([&] {
     switch (interpreter.output) {
       case OutputStream::Msg:
@@ -95,7 +91,7 @@ StatementOutcome RunWrite(Interpreter& interpreter, std::string_view arguments) 
 }
 
 StatementOutcome RunInit(Interpreter& interpreter, std::string_view arguments) {
-  interpreter.console.Open(EvaluateValue(interpreter, GetArgument(arguments, 1)));
+  interpreter.console.Open(ArgumentValue(interpreter, arguments, 1));
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include "image/scramble.h"
 #include "interpreter/core/error_report.h"
 #include "interpreter/core/interpreter.h"
+#include "interpreter/core/messages/interpreter_messages.h"
 #include "interpreter/core/skip_on_failure.h"
 #include "platform/file_io.h"
 
@@ -22,9 +23,7 @@ std::optional<std::string> LoadProgram(Interpreter& interpreter, std::string_vie
   const ProgramTail tail = ReadProgramTail(image);
   if (tail.scrambledText.empty()) return std::nullopt;
   const std::string text = UnscrambleText(tail.scrambledText);
-  interpreter.functions = FillFunctionTable(text, [&] {
-    ReportOwnError(interpreter, "Фукнция не может являться вложенной.");
-  });
+  interpreter.functions = FillFunctionTable(text, [&] { ReportError(interpreter, messages::kNestedFunction); });
   return "$" + tail.entryCode;
 }
 

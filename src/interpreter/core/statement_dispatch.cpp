@@ -1,5 +1,6 @@
 #include "interpreter/core/statement_dispatch.h"
 
+#include <algorithm>
 #include <array>
 
 #include "interpreter/core/engine.h"
@@ -32,8 +33,18 @@ constexpr std::array kStatements = {
     Statement{"STRON", RunStrOn},   Statement{"STROFF", RunStrOff},   Statement{"STAY", RunStay},
 };
 
-// The longest keyword; a longer first word names no statement.
-constexpr size_t kLongestKeyword = 9;
+// The longest keyword of the table; a longer first word names no statement.
+constexpr size_t LongestKeyword() {
+  size_t longest = 0;
+  for (const Statement& entry : kStatements) longest = std::max(longest, entry.keyword.size());
+  return longest;
+}
+constexpr size_t kLongestKeyword = LongestKeyword();
+
+// The first word is compared upper-cased, so every keyword is written in capitals.
+static_assert(std::ranges::none_of(kStatements, [](const Statement& entry) {
+  return std::ranges::any_of(entry.keyword, [](char c) { return c >= 'a' && c <= 'z'; });
+}));
 
 }  // namespace
 

@@ -2,24 +2,13 @@
 // below 1 fails, and the result register keeps its value.
 #include <algorithm>
 
-#include "interpreter/core/argument_list.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/skip_on_failure.h"
+#include "interpreter/core/statement_arguments.h"
 #include "interpreter/core/statement_handlers.h"
-#include "interpreter/core/value_evaluation.h"
-#include "numbers/number_conversions.h"
 
 namespace zelta {
 namespace {
-
-std::string ArgumentValue(Interpreter& interpreter, std::string_view arguments, int n) {
-  return ResultOr<std::string>({}, [&] { return EvaluateValue(interpreter, GetArgument(arguments, n)); });
-}
-
-// The value of argument n as a whole number; 0 when it does not convert.
-int32_t CountArgument(Interpreter& interpreter, std::string_view arguments, int n) {
-  return ResultOr<int32_t>(0, [&] { return TextToLong(ArgumentValue(interpreter, arguments, n), interpreter.settings); });
-}
 
 void RequireAtLeast(int32_t value, int32_t lowest) {
   if (value < lowest) throw NumberedError(kInvalidArgument, {});
@@ -28,8 +17,8 @@ void RequireAtLeast(int32_t value, int32_t lowest) {
 }  // namespace
 
 StatementOutcome RunLeft(Interpreter& interpreter, std::string_view arguments) {
-  const std::string text = ArgumentValue(interpreter, arguments, 1);
-  const int32_t count = CountArgument(interpreter, arguments, 2);
+  const std::string text = ArgumentValueOrEmpty(interpreter, arguments, 1);
+  const int32_t count = LongArgumentOrZero(interpreter, arguments, 2);
   Attempt([&] {
     RequireAtLeast(count, 0);
     interpreter.resultRegister = text.substr(0, static_cast<size_t>(count));
@@ -38,8 +27,8 @@ StatementOutcome RunLeft(Interpreter& interpreter, std::string_view arguments) {
 }
 
 StatementOutcome RunRight(Interpreter& interpreter, std::string_view arguments) {
-  const std::string text = ArgumentValue(interpreter, arguments, 1);
-  const int32_t count = CountArgument(interpreter, arguments, 2);
+  const std::string text = ArgumentValueOrEmpty(interpreter, arguments, 1);
+  const int32_t count = LongArgumentOrZero(interpreter, arguments, 2);
   Attempt([&] {
     RequireAtLeast(count, 0);
     const size_t kept = std::min(text.size(), static_cast<size_t>(count));
@@ -49,9 +38,9 @@ StatementOutcome RunRight(Interpreter& interpreter, std::string_view arguments) 
 }
 
 StatementOutcome RunMid(Interpreter& interpreter, std::string_view arguments) {
-  const std::string text = ArgumentValue(interpreter, arguments, 1);
-  const int32_t start = CountArgument(interpreter, arguments, 2);
-  const int32_t count = CountArgument(interpreter, arguments, 3);
+  const std::string text = ArgumentValueOrEmpty(interpreter, arguments, 1);
+  const int32_t start = LongArgumentOrZero(interpreter, arguments, 2);
+  const int32_t count = LongArgumentOrZero(interpreter, arguments, 3);
   Attempt([&] {
     RequireAtLeast(start, 1);
     RequireAtLeast(count, 0);

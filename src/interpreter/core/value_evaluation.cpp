@@ -6,6 +6,7 @@
 
 #include "interpreter/core/date_time_text.h"
 #include "interpreter/core/interpreter.h"
+#include "limits/limits.h"
 #include "numbers/value_numbers.h"
 #include "text/cp1251_case.h"
 #include "text/trim.h"
@@ -13,7 +14,7 @@
 namespace zelta {
 namespace {
 
-// Cuts at every "&" outside double quotes, one piece at a time; pieces after the 50th are dropped.
+// Cuts at every "&" outside double quotes, one piece at a time; pieces after the last of kMaxValuePieces are dropped.
 class PieceCutter {
  public:
   explicit PieceCutter(std::string_view text) : text_(text) {}

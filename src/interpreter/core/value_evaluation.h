@@ -10,8 +10,6 @@ namespace zelta {
 
 struct Interpreter;
 
-inline constexpr size_t kMaxValuePieces = 50;
-
 std::string EvaluateValue(Interpreter& interpreter, std::string_view text);
 
 }  // namespace zelta

@@ -2,6 +2,7 @@
 #include "interpreter/core/argument_list.h"
 #include "interpreter/core/error_report.h"
 #include "interpreter/core/interpreter.h"
+#include "interpreter/core/messages/interpreter_messages.h"
 #include "interpreter/core/skip_on_failure.h"
 #include "interpreter/core/statement_handlers.h"
 #include "interpreter/core/value_evaluation.h"
@@ -18,7 +19,7 @@ using Declare = void (VariableStore::*)(std::string_view, std::string_view);
 void Declaration(Interpreter& interpreter, std::string_view arguments, Declare declare, std::string_view message) {
   const std::string_view text = Trim(arguments);
   if (text.empty()) {
-    ReportOwnError(interpreter, message);
+    ReportError(interpreter, message);
     return;
   }
   std::string_view name;
@@ -31,20 +32,21 @@ void Declaration(Interpreter& interpreter, std::string_view arguments, Declare d
 // INC and DEC change a public variable holding a number by a literal whole step (at least 1).
 void Increase(Interpreter& interpreter, std::string_view arguments, int32_t direction, std::string_view emptyMessage) {
   const std::string_view text = Trim(arguments);
-  if (text.empty()) ReportOwnError(interpreter, emptyMessage);
+  // As designed: an empty INC or DEC is reported and goes on, to report the name not found too.
+  if (text.empty()) ReportError(interpreter, emptyMessage);
   const std::string_view stepText =
       ResultOr<std::string_view>({}, [&] { return ArgumentView(text, 2); });
   int32_t step = stepText.empty() ? 0 : ResultOr<int32_t>(0, [&] { return TextToLong(stepText, interpreter.settings); });
   if (step <= 0) step = 1;
   VariableRecord* variable = FindVariableIgnoringCase(interpreter.store.publics(), ArgumentView(text, 1));
   if (!variable) {
-    ReportOwnError(interpreter, "INC: переменная не найдена.");
+    ReportError(interpreter, messages::kIncVariableNotFound);
     return;
   }
   // The value is read in the regional format, decimal separator included.
   const std::optional<double> value = NumberIn(variable->value, interpreter.settings);
   if (!value) {
-    ReportOwnError(interpreter, "INC: необходима переменная с числовым значением.");
+    ReportError(interpreter, messages::kIncNeedsNumber);
     return;
   }
   const double changed = *value + static_cast<double>(direction) * step;
@@ -54,28 +56,27 @@ void Increase(Interpreter& interpreter, std::string_view arguments, int32_t dire
 }  // namespace
 
 StatementOutcome RunVar(Interpreter& interpreter, std::string_view arguments) {
-  Declaration(interpreter, arguments, &VariableStore::SetLocal, "VAR: необходимы параметры <Переменная>.");
+  Declaration(interpreter, arguments, &VariableStore::SetLocal, messages::kVarNeedsName);
   return {};
 }
 
 StatementOutcome RunPublic(Interpreter& interpreter, std::string_view arguments) {
-  Declaration(interpreter, arguments, &VariableStore::SetPublic, "VAR: необходимы параметры <Переменная>.");
+  Declaration(interpreter, arguments, &VariableStore::SetPublic, messages::kVarNeedsName);
   return {};
 }
 
 StatementOutcome RunSet(Interpreter& interpreter, std::string_view arguments) {
-  Declaration(interpreter, arguments, &VariableStore::AssignVariable,
-              "SET: необходимы параметры <Переменная>, <Значение>.");
+  Declaration(interpreter, arguments, &VariableStore::AssignVariable, messages::kSetNeedsNameAndValue);
   return {};
 }
 
 StatementOutcome RunInc(Interpreter& interpreter, std::string_view arguments) {
-  Increase(interpreter, arguments, +1, "VAR: необходимы параметры <Переменная>, [<Увеличение>].");
+  Increase(interpreter, arguments, +1, messages::kIncNeedsName);
   return {};
 }
 
 StatementOutcome RunDec(Interpreter& interpreter, std::string_view arguments) {
-  Increase(interpreter, arguments, -1, "VAR: необходимы параметры <Переменная>, [<Уменьшение>].");
+  Increase(interpreter, arguments, -1, messages::kDecNeedsName);
   return {};
 }
 

@@ -4,14 +4,14 @@
 #include <chrono>
 #include <thread>
 
+#include "limits/limits.h"
+
 namespace zelta {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kSlice = std::chrono::milliseconds(10);
-// Longer waits are cut to this (about 31 years), which keeps the deadline within the clock's range.
-constexpr double kLongestWaitSeconds = 1e9;
 
 }  // namespace
 

@@ -51,26 +51,26 @@ FrmAbout::FrmAbout(const AboutDetails& details, std::function<void(const std::st
   image->setGeometry(PixelRect(105, 105, 720, 720));
   image->setPixmap(Emblem(Pixels(720)));
 
-  Label2 = Text(this, "Zelta Interpreter", 955, 220, SerifFont(20.25, true), Qt::red);
-  Label1 = Text(this, "Zelta Interpreter", 945, 210, SerifFont(20.25, true), Qt::black);
+  titleShadow = Text(this, "Zelta Interpreter", 955, 220, SerifFont(20.25, true), Qt::red);
+  titleLabel = Text(this, "Zelta Interpreter", 945, 210, SerifFont(20.25, true), Qt::black);
 
   const QFont bold = MonoFont(12, true);
   const QFont plain = MonoFont(12);
   Text(this, QString::fromUtf8("Автор:"), 105, 945, bold, Qt::black);
   Text(this, QString::fromStdString(details.makerName), 1365, 945, plain, Qt::black);
   Text(this, QString::fromUtf8("Сайт:"), 105, 1260, bold, Qt::black);
-  lblSite = Text(this, QString::fromStdString(details.makerSite), 1365, 1260, plain, Qt::blue);
+  siteLink = Text(this, QString::fromStdString(details.makerSite), 1365, 1260, plain, Qt::blue);
   Text(this, "E-mail:", 105, 1575, bold, Qt::black);
-  lblMail = Text(this, QString::fromStdString(details.makerMail), 1365, 1575, plain, Qt::blue);
-  for (QLabel* link : {lblSite, lblMail}) {
+  mailLink = Text(this, QString::fromStdString(details.makerMail), 1365, 1575, plain, Qt::blue);
+  for (QLabel* link : {siteLink, mailLink}) {
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
   }
 }
 
 bool FrmAbout::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && (watched == lblSite || watched == lblMail)) {
-    open_(watched == lblSite ? details_.makerSite : "mailto:" + details_.makerMail);
+  if (event->type() == QEvent::MouseButtonPress && (watched == siteLink || watched == mailLink)) {
+    open_(watched == siteLink ? details_.makerSite : "mailto:" + details_.makerMail);
     return true;
   }
   return QDialog::eventFilter(watched, event);

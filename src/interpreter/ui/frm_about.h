@@ -17,12 +17,13 @@ class FrmAbout : public QDialog {
   // `open` receives the address of a clicked link ("mailto:..." for the e-mail), UTF-8.
   FrmAbout(const AboutDetails& details, std::function<void(const std::string& address)> open);
 
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* lblSite;
-  QLabel* lblMail;
+  QLabel* titleLabel;   // Label1
+  QLabel* titleShadow;  // Label2: the title in red, below and right of it
+  QLabel* siteLink;     // lblSite
+  QLabel* mailLink;     // lblMail
 
  protected:
+  // Opens the address of a clicked link.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "interpreter/core/messages/interpreter_messages.h"
 #include "interpreter/ui/form_style.h"
 #include "platform/ui/qt_text.h"
 #include "text/trim.h"
@@ -38,36 +39,36 @@ FrmInput::FrmInput(std::string_view prompt, std::string_view title, std::string_
   setWindowTitle(ToQString(title));
   CentreOnScreen(this);
 
-  lblCaption = new QLabel(ToQString(prompt), this);
-  lblCaption->setGeometry(PixelRect(105, 105, 3795, 645));
-  lblCaption->setFont(SansFont(9));
-  lblCaption->setWordWrap(true);
-  lblCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblCaption->installEventFilter(this);
+  promptLabel = new QLabel(ToQString(prompt), this);
+  promptLabel->setGeometry(PixelRect(105, 105, 3795, 645));
+  promptLabel->setFont(SansFont(9));
+  promptLabel->setWordWrap(true);
+  promptLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  promptLabel->installEventFilter(this);
 
-  txtInput = new QLineEdit(ToQString(defaultText), this);
-  txtInput->setGeometry(PixelRect(105, 735, 3795, 360));
-  txtInput->setFont(SansFont(9.75));
-  txtInput->setStyleSheet("background-color: white; color: blue;");
-  txtInput->installEventFilter(this);
+  entryEdit = new QLineEdit(ToQString(defaultText), this);
+  entryEdit->setGeometry(PixelRect(105, 735, 3795, 360));
+  entryEdit->setFont(SansFont(9.75));
+  entryEdit->setStyleSheet("background-color: white; color: blue;");
+  entryEdit->installEventFilter(this);
 
-  Command1 = FramedButton(this, 795, 1260, "Ok");
-  Command2 = FramedButton(this, 2055, 1260, QString::fromUtf8("Отмена"));
+  okButton = FramedButton(this, 795, 1260, "Ok");
+  cancelButton = FramedButton(this, 2055, 1260, QString::fromUtf8("Отмена"));
 
-  connect(txtInput, &QLineEdit::textChanged, this, [this] { txtInputChange(); });
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2Click(); });
-  txtInputChange();
-  txtInput->selectAll();
-  txtInput->setFocus();
+  connect(entryEdit, &QLineEdit::textChanged, this, [this] { EnableOkForEntry(); });
+  connect(okButton, &QPushButton::clicked, this, [this] { AcceptEntry(); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { CancelEntry(); });
+  EnableOkForEntry();
+  entryEdit->selectAll();
+  entryEdit->setFocus();
 }
 
-void FrmInput::txtInputChange() { Command1->setEnabled(!Trim(FromQString(txtInput->text())).empty()); }
+void FrmInput::EnableOkForEntry() { okButton->setEnabled(!Trim(FromQString(entryEdit->text())).empty()); }
 
-void FrmInput::Command1Click() {
-  const std::string text = FromQString(txtInput->text());
+void FrmInput::AcceptEntry() {
+  const std::string text = FromQString(entryEdit->text());
   if (Trim(text).empty()) {
-    warnings_.Show({FromQString(windowTitle()), Utf8ToCp1251("Введите значение!"), MessageIcon::Exclamation,
+    warnings_.Show({FromQString(windowTitle()), std::string(messages::kEnterAValue), MessageIcon::Exclamation,
                     MessageButtons::Ok});
     return;
   }
@@ -75,24 +76,24 @@ void FrmInput::Command1Click() {
   accept();
 }
 
-void FrmInput::Command2Click() {
+void FrmInput::CancelEntry() {
   tag_.reset();
   reject();
 }
 
 bool FrmInput::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtInput && event->type() == QEvent::KeyPress) {
+  if (watched == entryEdit && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Escape) {
-      Command2Click();
+      CancelEntry();
       return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Command1Click();
+      AcceptEntry();
       return true;
     }
   }
-  if (watched == lblCaption && event->type() == QEvent::MouseButtonPress) {
+  if (watched == promptLabel && event->type() == QEvent::MouseButtonPress) {
     DragWindow();
     return true;
   }

@@ -23,19 +23,20 @@ class FrmInput : public QDialog {
   // The accepted text (the form's tag); nothing until Ok accepted one.
   const std::optional<std::string>& accepted() const { return tag_; }
 
-  QLabel* lblCaption;
-  QLineEdit* txtInput;
-  QPushButton* Command1;
-  QPushButton* Command2;
+  QLabel* promptLabel;        // lblCaption
+  QLineEdit* entryEdit;       // txtInput
+  QPushButton* okButton;      // Command1
+  QPushButton* cancelButton;  // Command2
 
  protected:
+  // Escape and Enter in the entry; a press on the prompt drags the window.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;  // drags the window
 
  private:
-  void txtInputChange();
-  void Command1Click();
-  void Command2Click();
+  void EnableOkForEntry();  // txtInputChange
+  void AcceptEntry();       // Command1Click
+  void CancelEntry();       // Command2Click
   void DragWindow();
 
   MessageBoxes& warnings_;

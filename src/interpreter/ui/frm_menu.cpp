@@ -37,16 +37,16 @@ FrmMenu::FrmMenu(const MenuRequest& request)
   setPalette(QPalette(kLightGrey));
   setWindowTitle(ToQString(request.title));
 
-  Shape3 = Shape(this, "background-color: white; border: 2px solid white;");
-  Shape4 = Shape(this, "background: transparent; border: 1px solid #808080;");
+  highlight = Shape(this, "background-color: white; border: 2px solid white;");
+  highlightFrame = Shape(this, "background: transparent; border: 1px solid #808080;");
 
-  Label1 = new QLabel(MenuText(request.text), this);
-  Label1->setFont(SansFont(9.75));
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  textLabel = new QLabel(MenuText(request.text), this);
+  textLabel->setFont(SansFont(9.75));
+  textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const std::vector<std::string> items = ShownMenuItems(request.items);
   const MenuLayout layout =
-      LayOutMenu(Twips(Label1->sizeHint().height()), std::vector<int>(items.size(), kItemTemplateHeight));
-  Label1->setGeometry(PixelRect(layout.text));
+      LayOutMenu(Twips(textLabel->sizeHint().height()), std::vector<int>(items.size(), kItemTemplateHeight));
+  textLabel->setGeometry(PixelRect(layout.text));
 
   for (size_t i = 0; i < items.size(); ++i) {
     auto* item = new QLabel(ToQString(items[i]), this);
@@ -57,16 +57,16 @@ FrmMenu::FrmMenu(const MenuRequest& request)
     item->setGeometry(PixelRect(layout.items[i]));
     item->installEventFilter(this);
     item->raise();
-    lbl.push_back(item);
+    itemLabels.push_back(item);
   }
   setFixedSize(Pixels(layout.width), Pixels(layout.height));
   CentreOnScreen(this);
 }
 
-void FrmMenu::Highlight(int item) {
-  if (item < 1 || item > static_cast<int>(lbl.size())) return;
-  Shape3->setGeometry(lbl[item - 1]->geometry());
-  Shape4->setGeometry(Shape3->geometry());
+void FrmMenu::MoveHighlightTo(int item) {
+  if (item < 1 || item > static_cast<int>(itemLabels.size())) return;
+  highlight->setGeometry(itemLabels[item - 1]->geometry());
+  highlightFrame->setGeometry(highlight->geometry());
 }
 
 void FrmMenu::Choose(int item) {
@@ -75,12 +75,12 @@ void FrmMenu::Choose(int item) {
 }
 
 bool FrmMenu::eventFilter(QObject* watched, QEvent* event) {
-  for (size_t i = 0; i < lbl.size(); ++i) {
-    if (watched != lbl[i]) continue;
+  for (size_t i = 0; i < itemLabels.size(); ++i) {
+    if (watched != itemLabels[i]) continue;
     const int item = static_cast<int>(i) + 1;
     // Only a real move: a window that opens under a resting pointer starts without a selection.
     if (event->type() == QEvent::MouseMove) {
-      if (Shape3->geometry().top() != lbl[i]->geometry().top()) Highlight(item);
+      if (highlight->geometry().top() != itemLabels[i]->geometry().top()) MoveHighlightTo(item);
       selection_.Select(item);
     }
     if (event->type() == QEvent::MouseButtonPress) {
@@ -109,7 +109,7 @@ void FrmMenu::keyPressEvent(QKeyEvent* event) {
     default:
       return;
   }
-  if (const std::optional<int> item = selection_.selected()) Highlight(*item);
+  if (const std::optional<int> item = selection_.selected()) MoveHighlightTo(*item);
 }
 
 std::optional<int> ShowMenuForm(const MenuRequest& request) {

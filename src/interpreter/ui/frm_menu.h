@@ -22,17 +22,19 @@ class FrmMenu : public QDialog {
   std::optional<int> chosen() const { return tag_; }
   std::optional<int> selected() const { return selection_.selected(); }
 
-  QLabel* Label1;
-  std::vector<QLabel*> lbl;  // lbl[k - 1] is item k
-  QFrame* Shape3;            // the highlight
-  QFrame* Shape4;            // its frame
+  QLabel* textLabel;                // Label1
+  std::vector<QLabel*> itemLabels;  // lbl: itemLabels[k - 1] is item k
+  QFrame* highlight;                // Shape3
+  QFrame* highlightFrame;           // Shape4
 
  protected:
+  // The pointer moving over an item, and a click on it.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The keys that select and choose an item.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Highlight(int item);
+  void MoveHighlightTo(int item);  // Highlight
   void Choose(int item);
 
   MenuSelection selection_;

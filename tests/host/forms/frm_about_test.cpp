@@ -22,17 +22,17 @@ class FrmAboutTest : public testing::Test {
 TEST_F(FrmAboutTest, ShowsTheCaptionWithTheVersionAndTheMakersRows) {
   EXPECT_EQ(form.windowTitle(), "Zelta 1.2.3");
   EXPECT_EQ(form.size(), QSize(4110 / 15, 1905 / 15));
-  EXPECT_EQ(form.Label1->text(), "Zelta Interpreter");
-  EXPECT_EQ(form.Label1->pos() + QPoint(1, 1), form.Label2->pos()) << "the red title shows below and right";
-  EXPECT_EQ(form.lblSite->text(), "https://maker.example");
-  EXPECT_EQ(form.lblMail->pos(), QPoint(1365 / 15, 1575 / 15));
+  EXPECT_EQ(form.titleLabel->text(), "Zelta Interpreter");
+  EXPECT_EQ(form.titleLabel->pos() + QPoint(1, 1), form.titleShadow->pos()) << "the red title shows below and right";
+  EXPECT_EQ(form.siteLink->text(), "https://maker.example");
+  EXPECT_EQ(form.mailLink->pos(), QPoint(1365 / 15, 1575 / 15));
 }
 
 TEST_F(FrmAboutTest, LinksOpenTheSiteAndAMailToTheMaker) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  QTest::mouseClick(form.lblSite, Qt::LeftButton);
-  QTest::mouseClick(form.lblMail, Qt::LeftButton);
+  QTest::mouseClick(form.siteLink, Qt::LeftButton);
+  QTest::mouseClick(form.mailLink, Qt::LeftButton);
   EXPECT_EQ(opened, (std::vector<std::string>{"https://maker.example", "mailto:me@maker.example"}));
 }
 

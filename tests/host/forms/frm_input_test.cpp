@@ -24,7 +24,7 @@ class FrmInputTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
   void Type(const QString& text) {
-    form->txtInput->setText(text);
+    form->entryEdit->setText(text);
   }
 
   test::RecordingBoxes warnings;
@@ -34,31 +34,31 @@ class FrmInputTest : public testing::Test {
 TEST_F(FrmInputTest, OpensWithTheDefaultSelectedUnderTheTitleAndPrompt) {
   Open("Bob");
   EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Анкета"));
-  EXPECT_EQ(form->lblCaption->text(), QString::fromUtf8("Имя?"));
-  EXPECT_EQ(form->txtInput->selectedText(), "Bob");
-  EXPECT_TRUE(form->Command1->isEnabled());
+  EXPECT_EQ(form->promptLabel->text(), QString::fromUtf8("Имя?"));
+  EXPECT_EQ(form->entryEdit->selectedText(), "Bob");
+  EXPECT_TRUE(form->okButton->isEnabled());
   EXPECT_EQ(form->size(), QSize(4005 / 15, 1755 / 15));
-  EXPECT_EQ(form->txtInput->geometry(), QRect(7, 49, 253, 24));
-  QTest::mouseClick(form->Command1, Qt::LeftButton);
+  EXPECT_EQ(form->entryEdit->geometry(), QRect(7, 49, 253, 24));
+  QTest::mouseClick(form->okButton, Qt::LeftButton);
   EXPECT_TRUE(form->isHidden());
   EXPECT_EQ(form->accepted(), "Bob");
 }
 
 TEST_F(FrmInputTest, OkIsEnabledOnlyWhenTheTextHasMoreThanBlanks) {
   Open("");
-  EXPECT_FALSE(form->Command1->isEnabled());
+  EXPECT_FALSE(form->okButton->isEnabled());
   Type("   ");
-  EXPECT_FALSE(form->Command1->isEnabled());
+  EXPECT_FALSE(form->okButton->isEnabled());
   Type("  x ");
-  EXPECT_TRUE(form->Command1->isEnabled());
+  EXPECT_TRUE(form->okButton->isEnabled());
   Type("");
-  EXPECT_FALSE(form->Command1->isEnabled());
+  EXPECT_FALSE(form->okButton->isEnabled());
 }
 
 TEST_F(FrmInputTest, EnterOnBlanksWarnsAndStays) {
   Open("");
   Type("  ");
-  QTest::keyClick(form->txtInput, Qt::Key_Return);
+  QTest::keyClick(form->entryEdit, Qt::Key_Return);
   ASSERT_EQ(warnings.shown.size(), 1u);
   EXPECT_EQ(warnings.shown[0].text, Cp("Введите значение!"));
   EXPECT_EQ(warnings.shown[0].title, Cp("Анкета"));
@@ -70,7 +70,7 @@ TEST_F(FrmInputTest, EnterOnBlanksWarnsAndStays) {
 TEST_F(FrmInputTest, EnterAcceptsTheTextWithItsBlanks) {
   Open("");
   Type(QString::fromUtf8("  жёлтый  "));
-  QTest::keyClick(form->txtInput, Qt::Key_Enter);
+  QTest::keyClick(form->entryEdit, Qt::Key_Enter);
   EXPECT_TRUE(form->isHidden());
   EXPECT_EQ(form->accepted(), Cp("  жёлтый  "));
   EXPECT_TRUE(warnings.shown.empty());
@@ -78,12 +78,12 @@ TEST_F(FrmInputTest, EnterAcceptsTheTextWithItsBlanks) {
 
 TEST_F(FrmInputTest, EscapeAndCancelGiveNothing) {
   Open("Bob");
-  QTest::keyClick(form->txtInput, Qt::Key_Escape);
+  QTest::keyClick(form->entryEdit, Qt::Key_Escape);
   EXPECT_TRUE(form->isHidden());
   EXPECT_FALSE(form->accepted());
 
   Open("Bob");
-  QTest::mouseClick(form->Command2, Qt::LeftButton);
+  QTest::mouseClick(form->cancelButton, Qt::LeftButton);
   EXPECT_TRUE(form->isHidden());
   EXPECT_FALSE(form->accepted());
 }

@@ -30,23 +30,23 @@ class FrmMenuTest : public testing::Test {
 TEST_F(FrmMenuTest, ItemsEndAtTheFirstEmptyOneAndStandBelowTheText) {
   Open("Pick", {"A", "B", "", "D"});
   EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Меню выбора"));
-  ASSERT_EQ(form->lbl.size(), 2u);
-  EXPECT_EQ(form->lbl[0]->text(), "A");
-  EXPECT_EQ(form->lbl[1]->text(), "B");
-  EXPECT_GT(form->lbl[0]->geometry().top(), form->Label1->geometry().bottom());
-  EXPECT_GT(form->lbl[1]->geometry().top(), form->lbl[0]->geometry().bottom());
-  EXPECT_EQ(form->lbl[0]->width(), 252) << "3775 twips";
+  ASSERT_EQ(form->itemLabels.size(), 2u);
+  EXPECT_EQ(form->itemLabels[0]->text(), "A");
+  EXPECT_EQ(form->itemLabels[1]->text(), "B");
+  EXPECT_GT(form->itemLabels[0]->geometry().top(), form->textLabel->geometry().bottom());
+  EXPECT_GT(form->itemLabels[1]->geometry().top(), form->itemLabels[0]->geometry().bottom());
+  EXPECT_EQ(form->itemLabels[0]->width(), 252) << "3775 twips";
   EXPECT_EQ(form->width(), 3975 / 15);
-  EXPECT_LT(form->lbl[1]->geometry().bottom(), form->height());
-  EXPECT_FALSE(form->rect().intersects(form->Shape3->geometry())) << "the highlight starts off-screen";
+  EXPECT_LT(form->itemLabels[1]->geometry().bottom(), form->height());
+  EXPECT_FALSE(form->rect().intersects(form->highlight->geometry())) << "the highlight starts off-screen";
 }
 
 TEST_F(FrmMenuTest, TheWindowGrowsWithTheLinesOfTheTextAndTheItems) {
   Open("a", {"A"});
-  const int oneLine = form->Label1->height();
+  const int oneLine = form->textLabel->height();
   const int oneLineWindow = form->height();
   Open("a\r\nb\r\nc", {"A"});
-  EXPECT_EQ(form->Label1->height(), 3 * oneLine);
+  EXPECT_EQ(form->textLabel->height(), 3 * oneLine);
   EXPECT_NEAR(form->height() - oneLineWindow, 2 * oneLine, 1);
   Open("a", {"A", "B", "C"});
   EXPECT_NEAR(form->height() - oneLineWindow, 2 * (50 + 240) / 15, 1);
@@ -56,12 +56,12 @@ TEST_F(FrmMenuTest, KeysMoveTheHighlightAndEnterOrSpaceChoose) {
   Open("Pick", {"A", "B", "C"});
   Press({Qt::Key_Up});
   EXPECT_EQ(form->selected(), 3);
-  EXPECT_EQ(form->Shape3->geometry(), form->lbl[2]->geometry());
-  EXPECT_EQ(form->Shape4->geometry(), form->lbl[2]->geometry());
+  EXPECT_EQ(form->highlight->geometry(), form->itemLabels[2]->geometry());
+  EXPECT_EQ(form->highlightFrame->geometry(), form->itemLabels[2]->geometry());
   Press({Qt::Key_Down, Qt::Key_Right});
   EXPECT_EQ(form->selected(), 3) << "the last item stays";
   Press({Qt::Key_Left});
-  EXPECT_EQ(form->Shape3->geometry(), form->lbl[1]->geometry());
+  EXPECT_EQ(form->highlight->geometry(), form->itemLabels[1]->geometry());
   Press({Qt::Key_Escape, Qt::Key_A});
   EXPECT_TRUE(form->isVisible()) << "Escape and other keys do nothing";
   Press({Qt::Key_Space});
@@ -77,10 +77,10 @@ TEST_F(FrmMenuTest, KeysMoveTheHighlightAndEnterOrSpaceChoose) {
 
 TEST_F(FrmMenuTest, TheMouseHighlightsAndChooses) {
   Open("Pick", {"A", "B", "C"});
-  QTest::mouseMove(form->lbl[1], form->lbl[1]->rect().center());
+  QTest::mouseMove(form->itemLabels[1], form->itemLabels[1]->rect().center());
   EXPECT_EQ(form->selected(), 2);
-  EXPECT_EQ(form->Shape3->geometry(), form->lbl[1]->geometry());
-  QTest::mouseClick(form->lbl[0], Qt::LeftButton);
+  EXPECT_EQ(form->highlight->geometry(), form->itemLabels[1]->geometry());
+  QTest::mouseClick(form->itemLabels[0], Qt::LeftButton);
   EXPECT_TRUE(form->isHidden());
   EXPECT_EQ(form->chosen(), 1);
 }

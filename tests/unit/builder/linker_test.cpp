@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "image/function_code.h"
+#include "limits/limits.h"
 #include "support/build_fixture.h"
 
 namespace zelta {
@@ -102,7 +103,7 @@ TEST(Linker, CodesWithLineFeedSplitNoLine) {
 
 TEST(Linker, TheFunctionCounterOverflowsPast32767Headers) {
   std::string source;
-  for (int n = 0; n <= kMaxFunctionOrdinal; ++n) source += "FUNCTION F\r\n";
+  for (int n = 0; n <= kMaxFunctionCount; ++n) source += "FUNCTION F\r\n";
   test::BuildFixture fixture;
   fixture.WriteSource(source);
   const auto run = fixture.Link();

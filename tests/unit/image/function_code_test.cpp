@@ -5,6 +5,7 @@
 #include <set>
 
 #include "builder/core/linker.h"
+#include "limits/limits.h"
 #include "text/trim.h"
 
 namespace zelta {
@@ -29,7 +30,7 @@ std::string StatementKeyword(std::string_view line) {
 TEST(FunctionCode, EveryOrdinalKeepsACodeOfItsOwnThroughEveryTextRule) {
   std::set<std::string> seen;
   int substitutes = 0;
-  for (int n = 1; n <= kMaxFunctionOrdinal; ++n) {
+  for (int n = 1; n <= kMaxFunctionCount; ++n) {
     const std::string code = MakeFunctionCode(n);
     ASSERT_EQ(code.size(), 2u);
     ASSERT_TRUE(seen.insert(code).second) << "ordinal " << n << " repeats a code";

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include "text/cp1251_literal.h"
+
 namespace zelta {
 namespace {
 
@@ -42,6 +44,24 @@ TEST(Cp1251Codec, CharactersTheCodePageLacksBecomeQuestionMarks) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1251(c.utf8), c.cp1251) << c.utf8;
+}
+
+// Converted when compiling, to the same bytes as the codec converts to at run time.
+static_assert("Ошибка"_cp1251 == "\xCE\xF8\xE8\xE1\xEA\xE0");
+
+TEST(Cp1251Literal, HoldsTheCodePageBytesOfItsText) {
+  struct Case { std::string_view converted; const char* utf8; std::string_view cp1251; };
+  const Case cases[] = {
+      {"Фукнция"_cp1251, "Фукнция", "\xD4\xF3\xEA\xED\xF6\xE8\xFF"},
+      {"Ёё №€"_cp1251, "Ёё №€", "\xA8\xB8 \xB9\x88"},
+      {"RUN: \"<Значение>\" [x]."_cp1251, "RUN: \"<Значение>\" [x].",
+       "RUN: \"<\xC7\xED\xE0\xF7\xE5\xED\xE8\xE5>\" [x]."},
+      {""_cp1251, "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.converted, c.cp1251) << c.utf8;
+    EXPECT_EQ(c.converted, Utf8ToCp1251(c.utf8)) << c.utf8;
+  }
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // What the MENU statement shows: a text, a title and its items (code page 1251). Items end at
-// the first empty one; there are at most ten.
+// the first empty one; there are at most kMaxMenuItems.
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace zelta {
+#include "limits/limits.h"
 
-inline constexpr size_t kMaxMenuItems = 10;
+namespace zelta {
 
 struct MenuRequest {
   std::string text;
@@ -15,7 +15,7 @@ struct MenuRequest {
   std::vector<std::string> items;
 };
 
-// The items up to the first empty one, at most ten.
+// The items up to the first empty one, at most kMaxMenuItems.
 std::vector<std::string> ShownMenuItems(const std::vector<std::string>& items);
 
 }  // namespace zelta

@@ -1,5 +1,6 @@
 #include "interpreter/core/evaluator/postfix_operations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,7 +11,7 @@ namespace zelta {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kE = 2.718282;
+constexpr double kE = 2.718282;  // as designed: these seven digits, not std::numbers::e
 
 std::optional<double> Finite(double value) {
   if (!std::isfinite(value)) return std::nullopt;
@@ -52,6 +53,7 @@ double Cotangent(double radians) {
 std::optional<double> Sine(double x) { return InSingleDegrees(x, [](double r) { return std::sin(r); }); }
 std::optional<double> Cosine(double x) { return InSingleDegrees(x, [](double r) { return std::cos(r); }); }
 std::optional<double> Tangent(double x) { return InSingleDegrees(x, [](double r) { return std::tan(r); }); }
+// As designed: "atn" is the cotangent (1 / tan), not the arc tangent.
 std::optional<double> Atn(double x) { return InSingleDegrees(x, Cotangent); }
 std::optional<double> Exponential(double x) { return Finite(std::exp(x)); }
 std::optional<double> Logarithm(double x) {
@@ -68,11 +70,12 @@ constexpr NamedFunction kFunctions[] = {
     {"sin", Sine}, {"cos", Cosine}, {"tan", Tangent}, {"atn", Atn}, {"exp", Exponential}, {"log", Logarithm},
 };
 
-}  // namespace
+// Every function name has this length, so a token of another length is no function.
+constexpr std::size_t kFunctionNameLength = kFunctions[0].name.size();
+static_assert(std::ranges::all_of(kFunctions,
+                                  [](const NamedFunction& entry) { return entry.name.size() == kFunctionNameLength; }));
 
-bool IsOperatorToken(std::string_view token) {
-  return token.size() == 1 && std::string_view("+-*/%^").find(token[0]) != std::string_view::npos;
-}
+}  // namespace
 
 std::optional<double> ApplyOperator(char op, double a, double b) {
   switch (op) {
@@ -87,7 +90,7 @@ std::optional<double> ApplyOperator(char op, double a, double b) {
 }
 
 PostfixFunction FindFunction(std::string_view name) {
-  if (name.size() != 3) return nullptr;
+  if (name.size() != kFunctionNameLength) return nullptr;
   for (const NamedFunction& entry : kFunctions) {
     if (entry.name == name) return entry.function;
   }

@@ -7,8 +7,7 @@
 
 namespace zelta {
 
-// "+", "-", "*", "/", "%" or "^".
-bool IsOperatorToken(std::string_view token);
+// "+", "-", "*", "/", "%" or "^"; nothing for any other operator.
 std::optional<double> ApplyOperator(char op, double a, double b);
 
 using PostfixFunction = std::optional<double> (*)(double);

@@ -9,6 +9,7 @@
 
 #include "interpreter/core/evaluator/expression_scanner.h"
 #include "interpreter/core/evaluator/postfix_operations.h"
+#include "limits/limits.h"
 
 namespace zelta {
 
@@ -23,10 +24,6 @@ class PostfixParser {
   }
 
  private:
-  // Groups and function arguments nested deeper than this are not parsed (the recursion would
-  // exhaust the thread's stack); the nested token is then taken as an operand, which fails.
-  static constexpr int kDeepestNesting = 1000;
-
   static bool IsAdditive(const ExpressionToken& token) { return token.op == '+' || token.op == '-'; }
   static bool IsMultiplicative(const ExpressionToken& token) {
     return token.op == '*' || token.op == '/' || token.op == '%' || token.op == '^';
@@ -61,7 +58,9 @@ class PostfixParser {
       negated = current_.op == '-';
       Advance();
     }
-    const bool mayNest = depth < kDeepestNesting;
+    // Deeper groups and function arguments are not parsed: the nested token is then taken as an
+    // operand, which fails.
+    const bool mayNest = depth < kDeepestExpressionNesting;
     if (mayNest && current_.op == '(') {
       Advance();
       ParseExpression(depth + 1);

@@ -1,17 +1,19 @@
-// The value stack of postfix evaluation: 201 slots of double precision.
+// The value stack of postfix evaluation: kValueStackSlots slots of double precision.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "limits/limits.h"
 
 namespace zelta {
 
 class ValueStack {
  public:
   void Clear() { count_ = 0; }
-  // False when the stack already holds 201 values.
+  // False when the stack is full.
   bool Push(double value) {
-    if (count_ == kSlots) return false;
+    if (count_ == kValueStackSlots) return false;
     values_[count_++] = value;
     return true;
   }
@@ -19,8 +21,7 @@ class ValueStack {
   double Pop() { return count_ == 0 ? 0 : values_[--count_]; }
 
  private:
-  static constexpr int16_t kSlots = 201;
-  std::array<double, kSlots> values_{};
+  std::array<double, kValueStackSlots> values_{};
   int16_t count_ = 0;
 };
 

@@ -1,22 +1,20 @@
 #include "interpreter/core/host_services/library_table.h"
 
 #include "interpreter/core/host_services/register_library.h"
+#include "interpreter/core/messages/interpreter_messages.h"
+#include "limits/limits.h"
 #include "platform/error_numbers.h"
 #include "platform/paths.h"
+#include "platform/retry_step.h"
 #include "text/cp1251_case.h"
-#include "text/cp1251_codec.h"
 #include "text/trim.h"
 
 namespace zelta {
 namespace {
 
-std::string FailureText(int number) {
-  return Utf8ToCp1251("При выполнении программы возникла ошибка # ") + std::to_string(number) + ": " +
-         ErrorDescription(number);
-}
-
-// Runs one step of USE with its failure handler: a 429 registers the library again and repeats
-// the step (a bounded number of times); any other failure asks Retry or Cancel. False: cancelled.
+// Runs the steps of one USE: a 429 registers the library again and repeats the step (at most
+// kRegistrationRounds times in one USE); any other failure asks Retry or Cancel, as often as the
+// user retries. False: cancelled.
 class UseStepRunner {
  public:
   UseStepRunner(const LibraryContext& context, std::string libraryPath)
@@ -24,14 +22,8 @@ class UseStepRunner {
 
   template <typename Step>
   bool Run(Step&& step) {
-    for (;;) {
-      try {
-        step();
-        return true;
-      } catch (const NumberedError& failure) {
-        if (!Recover(failure.number())) return false;
-      }
-    }
+    const auto answer = [this](const NumberedError& failure) { return Recover(failure.number()); };
+    return !RetryStep(step, answer, std::nullopt);
   }
 
  private:
@@ -42,8 +34,8 @@ class UseStepRunner {
       RegisterLibrary(libraryPath_, true);
       return true;
     }
-    const MessageBoxRequest request{Utf8ToCp1251("Внимание"), FailureText(number), MessageIcon::Exclamation,
-                                    MessageButtons::RetryCancel};
+    const MessageBoxRequest request{std::string(messages::kAttentionTitle), messages::ProgramFailure(number),
+                                    MessageIcon::Exclamation, MessageButtons::RetryCancel};
     return context_.boxes.Show(request) == kAnswerRetry;
   }
 
@@ -58,7 +50,7 @@ std::optional<std::string> UseLibrary(LibraryTable& table, const LibraryContext&
   const std::string trimmed(Trim(name));
   const std::optional<std::string> libraryPath = FindOrdinaryFile(context.programFolder + trimmed + ".dll");
   if (!libraryPath) {
-    context.report(Utf8ToCp1251("USE: Файл библиотеки не найден."));
+    context.report(messages::kLibraryFileMissing);
     return std::nullopt;
   }
   LibraryEntry& entry = table.emplace_back(LibraryEntry{ToUpper(trimmed), nullptr});
@@ -72,7 +64,7 @@ std::optional<std::string> UseLibrary(LibraryTable& table, const LibraryContext&
 
 std::optional<std::string> RunLibraryCommand(const LibraryTable& table, const LibraryContext& context,
                                              std::string_view name, std::string_view command,
-                                             const std::array<std::string, 5>& parameters) {
+                                             const CommandParameters& parameters) {
   const std::string wanted = ToUpper(Trim(name));
   for (const LibraryEntry& entry : table) {
     if (entry.name != wanted) continue;
@@ -81,7 +73,7 @@ std::optional<std::string> RunLibraryCommand(const LibraryTable& table, const Li
     arguments.insert(arguments.end(), parameters.begin(), parameters.end());
     return entry.object->Call("Command", arguments);
   }
-  context.report(Utf8ToCp1251("RUN: Библиотека \"") + wanted + Utf8ToCp1251("\" не загружена."));
+  context.report(messages::LibraryNotLoaded(wanted));
   return std::nullopt;
 }
 

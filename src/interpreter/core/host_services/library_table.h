@@ -23,16 +23,15 @@ struct LibraryEntry {
 // Entries in the order of the USE statements; a second USE of a name adds a second entry.
 using LibraryTable = std::vector<LibraryEntry>;
 
+// p1 to p5 of RUN.
+using CommandParameters = std::array<std::string, 5>;
+
 // What USE and RUN need from the running program.
 struct LibraryContext {
   std::string programFolder;                             // ends with a separator
   MessageBoxes& boxes;                                   // the Retry/Cancel box
   std::function<void(std::string_view message)> report;  // the program's error report
 };
-
-// A 429 (component not registered) is answered by unregistering and registering the library
-// and trying again this many times; after that it is handled like any other failure.
-inline constexpr int kRegistrationRounds = 2;
 
 // USE: attaches "<name>.dll" of the program's folder and returns what its Load returned;
 // nothing when the file is missing (reported) or the user cancelled a failure.
@@ -43,6 +42,6 @@ std::optional<std::string> UseLibrary(LibraryTable& table, const LibraryContext&
 // method fails.
 std::optional<std::string> RunLibraryCommand(const LibraryTable& table, const LibraryContext& context,
                                              std::string_view name, std::string_view command,
-                                             const std::array<std::string, 5>& parameters);
+                                             const CommandParameters& parameters);
 
 }  // namespace zelta

@@ -1,9 +1,11 @@
 // RegisterLibrary: runs a library's self-registration entry (DllRegisterServer, or
-// DllUnregisterServer) on a thread of its own and waits for it, at most 10 seconds.
+// DllUnregisterServer) on a thread of its own and waits for it, at most kRegistrationWait.
 #pragma once
 
 #include <chrono>
 #include <string>
+
+#include "limits/limits.h"
 
 namespace zelta {
 
@@ -12,8 +14,6 @@ enum class RegistrationOutcome {
   Finished,      // the entry returned; the library was unloaded
   StillRunning,  // the wait ended first; the library stays loaded under the running entry
 };
-
-inline constexpr std::chrono::milliseconds kRegistrationWait{10000};
 
 // `nativePath` is the library's file-system path. The entry's own result is not looked at.
 RegistrationOutcome RegisterLibrary(const std::string& nativePath, bool registering,
