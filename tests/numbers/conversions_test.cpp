@@ -5,15 +5,16 @@
 #include <cfloat>
 #include <cstdint>
 #include <limits>
+#include <variant>
 
 #include "platform/error_numbers.h"
+#include "support/regional_settings_fixtures.h"
 
 namespace zelta {
 namespace {
 
-// A comma locale grouping with the no-break space, and a point locale grouping with the comma.
-RegionalSettings CommaSettings() { return {',', "\xA0"}; }
-RegionalSettings PointSettings() { return {'.', ","}; }
+using test::CommaSettings;
+using test::PointSettings;
 
 template <typename Conversion>
 int FailureNumber(Conversion conversion) {
@@ -73,47 +74,68 @@ TEST(TextToDouble, ReadsLongDigitStrings) {
   EXPECT_EQ(TextToDouble("0," + std::string(150, '0') + "1", CommaSettings()), 1e-151);
 }
 
-TEST(TextToInteger, RoundsHalvesToEvenAndChecksTheRange) {
+// A value of one of the bounded types; its type names the conversion that gives it.
+using BoundedNumber = std::variant<int16_t, int32_t, float>;
+
+BoundedNumber Convert(int16_t, std::string_view text, const RegionalSettings& settings) {
+  return TextToInteger(text, settings);
+}
+BoundedNumber Convert(int32_t, std::string_view text, const RegionalSettings& settings) {
+  return TextToLong(text, settings);
+}
+BoundedNumber Convert(float, std::string_view text, const RegionalSettings& settings) {
+  return TextToSingle(text, settings);
+}
+
+TEST(TextToBoundedNumber, RoundsHalvesToEvenAndChecksTheRange) {
   struct Case {
+    BoundedNumber expected;  // its type names the conversion; with an error, a zero of that type
+    bool comma;
     std::string_view text;
-    int expected;  // 0 with an error
-    int error;
+    int error = 0;
   };
   const Case cases[] = {
-      {"2,5", 2, 0},        {"3,5", 4, 0},          {"-2,5", -2, 0},       {"2,51", 3, 0},
-      {" 7 ", 7, 0},        {"32767", 32767, 0},    {"32767,4", 32767, 0}, {"32767,5", 0, kOverflow},
-      {"-32768,5", -32768, 0}, {"-32769", 0, kOverflow}, {"", 0, kTypeMismatch}, {"x", 0, kTypeMismatch},
+      // TextToInteger: 16 bits.
+      {int16_t{2}, true, "2,5"},
+      {int16_t{4}, true, "3,5"},
+      {int16_t{-2}, true, "-2,5"},
+      {int16_t{3}, true, "2,51"},
+      {int16_t{7}, true, " 7 "},
+      {int16_t{32767}, true, "32767"},
+      {int16_t{32767}, true, "32767,4"},
+      {int16_t{0}, true, "32767,5", kOverflow},
+      {int16_t{-32768}, true, "-32768,5"},
+      {int16_t{0}, true, "-32769", kOverflow},
+      {int16_t{0}, true, "", kTypeMismatch},
+      {int16_t{0}, true, "x", kTypeMismatch},
+      // TextToLong: 32 bits.
+      {int32_t{4}, true, "3,5"},
+      {int32_t{2}, true, "2,5"},
+      {int32_t{INT32_MAX}, true, "2147483647"},
+      {int32_t{INT32_MIN}, true, "-2147483648"},
+      {int32_t{2}, false, "1.5"},
+      {int32_t{0}, true, "", kTypeMismatch},
+      {int32_t{0}, true, "2147483647,5", kOverflow},
+      {int32_t{0}, true, "-2147483649", kOverflow},
+      // TextToSingle: the single range.
+      {0.1f, false, "0.1"},
+      {3.4e38f, false, "3.4e38"},
+      {-3.4e38f, false, "-3.4e38"},
+      {0.0f, false, "3.5e38", kOverflow},
+      {0.0f, false, "-1e39", kOverflow},
+      {0.0f, false, "a", kTypeMismatch},
   };
-  const RegionalSettings settings = CommaSettings();
   for (const Case& c : cases) {
+    const RegionalSettings settings = c.comma ? CommaSettings() : PointSettings();
+    const auto convert = [&] {
+      return std::visit([&](auto type) { return Convert(type, c.text, settings); }, c.expected);
+    };
     if (c.error != 0) {
-      EXPECT_EQ(FailureNumber([&] { TextToInteger(c.text, settings); }), c.error) << "«" << c.text << "»";
+      EXPECT_EQ(FailureNumber(convert), c.error) << "«" << c.text << "» as type " << c.expected.index();
     } else {
-      EXPECT_EQ(TextToInteger(c.text, settings), c.expected) << "«" << c.text << "»";
+      EXPECT_EQ(convert(), c.expected) << "«" << c.text << "»";
     }
   }
-}
-
-TEST(TextToLong, RoundsHalvesToEvenAndChecksTheRange) {
-  const RegionalSettings comma = CommaSettings();
-  EXPECT_EQ(TextToLong("3,5", comma), 4);
-  EXPECT_EQ(TextToLong("2,5", comma), 2);
-  EXPECT_EQ(TextToLong("2147483647", comma), INT32_MAX);
-  EXPECT_EQ(TextToLong("-2147483648", comma), INT32_MIN);
-  EXPECT_EQ(TextToLong("1.5", PointSettings()), 2);
-  EXPECT_EQ(FailureNumber([&] { TextToLong("", comma); }), kTypeMismatch);
-  EXPECT_EQ(FailureNumber([&] { TextToLong("2147483647,5", comma); }), kOverflow);
-  EXPECT_EQ(FailureNumber([&] { TextToLong("-2147483649", comma); }), kOverflow);
-}
-
-TEST(TextToSingle, ChecksTheSingleRange) {
-  const RegionalSettings point = PointSettings();
-  EXPECT_EQ(TextToSingle("0.1", point), 0.1f);
-  EXPECT_EQ(TextToSingle("3.4e38", point), 3.4e38f);
-  EXPECT_EQ(TextToSingle("-3.4e38", point), -3.4e38f);
-  EXPECT_EQ(FailureNumber([&] { TextToSingle("3.5e38", point); }), kOverflow);
-  EXPECT_EQ(FailureNumber([&] { TextToSingle("-1e39", point); }), kOverflow);
-  EXPECT_EQ(FailureNumber([&] { TextToSingle("a", point); }), kTypeMismatch);
 }
 
 TEST(NumberToText, WritesTheShortestTextOfAtMost15Digits) {

@@ -1,9 +1,9 @@
 // The short ways for whole numbers give exactly what the general conversions give.
 #include <gtest/gtest.h>
 
-#include "interpreter_fixture.h"
 #include "numbers/number_conversions.h"
 #include "numbers/value_numbers.h"
+#include "support/regional_settings_fixtures.h"
 
 namespace zelta {
 namespace {

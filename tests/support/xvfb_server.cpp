@@ -1,4 +1,4 @@
-#include "screens/xvfb_server.h"
+#include "support/xvfb_server.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -78,11 +78,12 @@ QImage Grab(Display* display, Window window) {
 
 }  // namespace
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(QSize screen) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return;
   const std::string fd = std::to_string(pipeFds[1]);
-  std::vector<std::string> words = {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+  const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
+  std::vector<std::string> words = {"Xvfb", "-displayfd", fd, "-screen", "0", size, "-nolisten", "tcp"};
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);

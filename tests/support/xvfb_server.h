@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -11,7 +12,7 @@ namespace zelta::test {
 
 class XvfbServer {
  public:
-  XvfbServer();
+  explicit XvfbServer(QSize screen = QSize(1024, 768));
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;

@@ -7,7 +7,7 @@
 #include "image/function_code.h"
 #include "image/program_tail.h"
 #include "image/scramble.h"
-#include "support/process_run.h"
+#include "support/real_toolchain.h"
 #include "support/temp_folder.h"
 
 namespace zelta {
@@ -20,24 +20,19 @@ const std::string kStub = "\x7F" "ELF test stub";
 class BuilderProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::CopyFromToolchain(tool(), {"build.exe", "LIB"});
     temp.Write("tool/Zelta.dat", kStub);
     temp.Write("elsewhere/BUILD_", "FUNCTION MAIN\r\nENDFUNC");
   }
 
-  fs::path tool() const { return temp.path() / "tool"; }
-  fs::path output() const { return tool() / "BUILD_.EXE"; }
+  fs::path tool() const { return toolchain.folder(); }
+  fs::path output() const { return toolchain.output(); }
 
   test::ProcessResult Build(const std::string& answers = "") const {
-    test::ProcessRun run;
-    run.program = (tool() / "build.exe").string();
-    run.workingFolder = (temp.path() / "elsewhere").string();
-    run.input = answers;
-    run.environment = {{"ZELTA_UI", "tty"}, {"LC_ALL", "C.UTF-8"}};
-    return test::RunProcess(run);
+    return toolchain.RunBuilder(answers, {{"LC_ALL", "C.UTF-8"}}, (temp.path() / "elsewhere").string());
   }
 
   test::TempFolder temp;
+  test::RealToolchain toolchain{temp.path() / "tool", {"build.exe", "LIB"}};
 };
 
 TEST_F(BuilderProcess, WithoutHandOffFileItEndsAtOnceWritingNothing) {

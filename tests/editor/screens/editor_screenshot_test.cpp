@@ -3,11 +3,6 @@
 // the highlighter.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,11 +12,11 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <vector>
 
+#include "support/background_process.h"
+#include "support/real_toolchain.h"
 #include "support/temp_folder.h"
-
-extern char** environ;
+#include "support/xvfb_server.h"
 
 namespace zelta {
 namespace {
@@ -42,43 +37,6 @@ const char* const kSample =
     "  next\r\n"
     "  halt\r\n"
     "endfunc\r\n";
-
-// A child process with its own environment; ended and reaped with the object.
-class ChildProcess {
- public:
-  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-               int displayPipe = -1) {
-    std::vector<char*> args, env;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    for (const auto& e : environment) env.push_back(const_cast<char*>(e.c_str()));
-    args.push_back(nullptr);
-    env.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (displayPipe >= 0) posix_spawn_file_actions_adddup2(&actions, displayPipe, 3);
-    if (posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), env.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~ChildProcess() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  bool started() const { return pid_ > 0; }
-
- private:
-  pid_t pid_ = -1;
-};
-
-std::vector<std::string> InheritedEnvironment(const std::vector<std::string>& extra) {
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry; ++entry) {
-    const std::string variable = *entry;
-    if (!variable.starts_with("QT_QPA_PLATFORM=") && !variable.starts_with("DISPLAY=")) environment.push_back(variable);
-  }
-  environment.insert(environment.end(), extra.begin(), extra.end());
-  return environment;
-}
 
 // The part of the screen that is not the X server's black background: the Editor's window.
 QRect WindowArea(const QImage& image) {
@@ -116,23 +74,17 @@ TEST(EditorScreenshot, MainWindowShowsTheHighlightedSample) {
   test::TempFolder temp;
   const std::string sample = temp.Write("sample.ztc", test::Cp(kSample)).string();
 
-  int pipeEnds[2];
-  ASSERT_EQ(pipe(pipeEnds), 0);
-  ChildProcess xvfb({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
-                    InheritedEnvironment({}), pipeEnds[1]);
-  close(pipeEnds[1]);
-  ASSERT_TRUE(xvfb.started());
-  std::string display;
-  char c;
-  while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') display += c;
-  close(pipeEnds[0]);
-  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-  display = ":" + display;
+  test::XvfbServer xvfb(QSize(1280, 800));
+  ASSERT_TRUE(xvfb.running()) << "Xvfb did not start";
+  const std::string display = xvfb.displayName();
 
   const std::string home = temp.path().string();
-  ChildProcess editor({std::string(ZELTA_TOOLCHAIN_DIR) + "/zte.exe", sample},
-                      InheritedEnvironment({"DISPLAY=" + display, "HOME=" + home, "XDG_DATA_HOME=" + home + "/data",
-                                            "XDG_CONFIG_HOME=" + home + "/config", "QT_QPA_PLATFORM=xcb"}));
+  test::BackgroundProcess editor({test::ToolchainFile("zte.exe").string(), sample},
+                                 {{"DISPLAY", display},
+                                  {"HOME", home},
+                                  {"XDG_DATA_HOME", home + "/data"},
+                                  {"XDG_CONFIG_HOME", home + "/config"},
+                                  {"QT_QPA_PLATFORM", "xcb"}});
   ASSERT_TRUE(editor.started());
 
   qputenv("QT_QPA_PLATFORM", "xcb");

@@ -12,6 +12,7 @@
 
 #include "editor/ui/editor_dialogs.h"
 #include "editor/ui/teditor.h"
+#include "support/real_toolchain.h"
 #include "support/temp_folder.h"
 
 namespace zelta::test {

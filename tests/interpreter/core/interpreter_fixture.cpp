@@ -8,20 +8,6 @@
 
 namespace zelta::test {
 
-RegionalSettings CommaSettings() {
-  RegionalSettings settings;
-  settings.decimalSeparator = ',';
-  settings.groupSeparator = "\xA0";
-  return settings;
-}
-
-RegionalSettings PointSettings() {
-  RegionalSettings settings;
-  settings.decimalSeparator = '.';
-  settings.groupSeparator = ",";
-  return settings;
-}
-
 std::vector<std::string> RecordingHost::ErrorMessages() const {
   std::vector<std::string> messages;
   for (const MessageBoxRequest& box : boxes) {

@@ -11,11 +11,9 @@
 #include "interpreter/core/console.h"
 #include "interpreter/core/interpreter.h"
 #include "recording_host.h"
+#include "support/regional_settings_fixtures.h"
 
 namespace zelta::test {
-
-RegionalSettings CommaSettings();
-RegionalSettings PointSettings();
 
 class InterpreterTest : public ::testing::Test {
  protected:

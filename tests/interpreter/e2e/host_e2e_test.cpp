@@ -10,6 +10,7 @@
 #include "interpreter/core/dialogs/about_details.h"
 #include "platform/error_numbers.h"
 #include "support/process_run.h"
+#include "support/real_toolchain.h"
 #include "support/temp_folder.h"
 #include "text/cp1251_codec.h"
 
@@ -40,12 +41,8 @@ std::string TerminalLines(const std::string& text) {
 
 class HostProgram : public testing::Test {
  protected:
-  void SetUp() override {
-    test::CopyFromToolchain(tool(), {"build.exe", "Zelta.dat"});
-    fs::create_directories(runFolder());
-  }
+  void SetUp() override { fs::create_directories(runFolder()); }
 
-  fs::path tool() const { return temp.path() / "tool"; }
   fs::path runFolder() const { return temp.path() / "run"; }
   fs::path registry() const { return temp.path() / "data" / "zelta" / "components"; }
 
@@ -53,13 +50,8 @@ class HostProgram : public testing::Test {
   void Build(std::initializer_list<std::string_view> lines) {
     std::string source = "FUNCTION MAIN {}\r\n";
     for (const std::string_view line : lines) source += Cp(line) + "\r\n";
-    temp.Write("tool/BUILD_", source + "ENDFUNC\r\n");
-    test::ProcessRun run;
-    run.program = (tool() / "build.exe").string();
-    run.environment = {{"ZELTA_UI", "tty"}};
-    const test::ProcessResult built = test::RunProcess(run);
+    const test::ProcessResult built = toolchain.Build(source + "ENDFUNC\r\n", runFolder() / "prog.exe");
     ASSERT_EQ(built.exitStatus, 0) << built.err;
-    fs::rename(tool() / "BUILD_.EXE", runFolder() / "prog.exe");
   }
 
   test::ProcessResult Run(const std::string& input, int timeoutSeconds = 30) const {
@@ -81,6 +73,7 @@ class HostProgram : public testing::Test {
   }
 
   test::TempFolder temp;
+  test::RealToolchain toolchain{temp.path() / "tool", {"build.exe", "Zelta.dat"}};
 };
 
 TEST_F(HostProgram, DialogsAreAnsweredOnTheTerminal) {

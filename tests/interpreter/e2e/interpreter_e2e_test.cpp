@@ -7,6 +7,8 @@
 #include <regex>
 
 #include "support/process_run.h"
+#include "support/real_toolchain.h"
+#include "support/regional_settings_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace zelta {
@@ -29,24 +31,18 @@ std::string Source(std::initializer_list<std::string_view> lines) {
 
 class ProgramRun : public ::testing::TestWithParam<Locale> {
  protected:
-  void SetUp() override {
-    test::CopyFromToolchain(tool(), {"build.exe", "Zelta.dat", "LIB"});
-    fs::create_directories(runFolder());
-  }
+  void SetUp() override { fs::create_directories(runFolder()); }
 
-  fs::path tool() const { return temp.path() / "tool"; }
   fs::path runFolder() const { return temp.path() / "run"; }
   fs::path program() const { return runFolder() / "prog.exe"; }
 
   // Builds the source (UTF-8 lines, written in code page 1251 with CR LF) into run/prog.exe.
-  void Build(std::initializer_list<std::string_view> lines) {
-    temp.Write("tool/BUILD_", Source(lines));
-    test::ProcessRun run;
-    run.program = (tool() / "build.exe").string();
-    run.environment = {{"ZELTA_UI", "tty"}, {"LC_ALL", GetParam().name}};
-    const test::ProcessResult built = test::RunProcess(run);
+  void Build(std::initializer_list<std::string_view> lines) { BuildSource(Source(lines)); }
+
+  // Builds a source text (code page 1251) into run/prog.exe.
+  void BuildSource(std::string_view source) {
+    const test::ProcessResult built = toolchain.Build(source, program(), {{"LC_ALL", GetParam().name}});
     ASSERT_EQ(built.exitStatus, 0) << built.err;
-    fs::rename(tool() / "BUILD_.EXE", program());
   }
 
   test::ProcessResult Run(const std::string& input = "", int timeoutSeconds = 30, fs::path image = {},
@@ -62,6 +58,7 @@ class ProgramRun : public ::testing::TestWithParam<Locale> {
   }
 
   test::TempFolder temp;
+  test::RealToolchain toolchain{temp.path() / "tool", {"build.exe", "Zelta.dat", "LIB"}};
 };
 
 TEST_P(ProgramRun, TalksOnTheConsoleAndHalts) {
@@ -89,24 +86,14 @@ TEST_P(ProgramRun, ArithmeticStringsAndLoopsThroughFunctionCodes) {
   }
   std::string source;
   for (const std::string& line : lines) source += test::Cp(line) + "\r\n";
-  temp.Write("tool/BUILD_", source);
-  test::ProcessRun build;
-  build.program = (tool() / "build.exe").string();
-  build.environment = {{"ZELTA_UI", "tty"}, {"LC_ALL", GetParam().name}};
-  ASSERT_EQ(test::RunProcess(build).exitStatus, 0);
-  fs::rename(tool() / "BUILD_.EXE", program());
+  BuildSource(source);
   const auto result = Run();
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.out, "bcd;2" + GetParam().point + "5;13;95;63;144");
 }
 
 TEST_P(ProgramRun, TheHelloSampleUsesTheConsoleLibrary) {
-  temp.Write("tool/BUILD_", test::ReadBytes(fs::path(ZELTA_SAMPLES_DIR) / "hello.ztc"));
-  test::ProcessRun build;
-  build.program = (tool() / "build.exe").string();
-  build.environment = {{"ZELTA_UI", "tty"}, {"LC_ALL", GetParam().name}};
-  ASSERT_EQ(test::RunProcess(build).exitStatus, 0);
-  fs::rename(tool() / "BUILD_.EXE", program());
+  BuildSource(test::ReadBytes(fs::path(ZELTA_SAMPLES_DIR) / "hello.ztc"));
   const auto result = Run("Анна\n");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.out,
@@ -179,8 +166,10 @@ TEST_P(ProgramRun, MainReturningWithoutHaltKeepsTheProcessAlive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ProgramRun,
-                         ::testing::Values(Locale{"ru_RU.UTF-8", ","}, Locale{"C.UTF-8", "."}),
-                         [](const auto& instance) { return instance.param.name == "C.UTF-8" ? "PointLocale" : "CommaLocale"; });
+                         ::testing::Values(Locale{test::kCommaLocale, ","}, Locale{test::kPointLocale, "."}),
+                         [](const auto& instance) {
+                           return instance.param.name == test::kPointLocale ? "PointLocale" : "CommaLocale";
+                         });
 
 }  // namespace
 }  // namespace zelta

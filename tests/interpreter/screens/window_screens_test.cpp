@@ -2,23 +2,19 @@
 // the about window and the console window are found by their captions, grabbed, checked for the
 // ink of their texts where the texts stand, and saved as PNG pictures: into the folder named by
 // ZELTA_SCREENSHOT_DIR when it is set, for people to look at, else into the test's temporary folder.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <QColor>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "interpreter/core/dialogs/about_details.h"
-#include "screens/xvfb_server.h"
-#include "support/process_run.h"
+#include "support/background_process.h"
+#include "support/real_toolchain.h"
 #include "support/temp_folder.h"
-
-extern char** environ;
+#include "support/xvfb_server.h"
 
 namespace zelta {
 namespace {
@@ -44,16 +40,9 @@ class WindowScreens : public testing::Test {
  protected:
   void SetUp() override {
     if (!xvfb.running()) GTEST_FAIL() << "Xvfb could not be started";
-    test::CopyFromToolchain(temp.path() / "tool", {"build.exe", "Zelta.dat"});
     const char* keep = std::getenv("ZELTA_SCREENSHOT_DIR");
     pictures = keep && *keep ? fs::path(keep) : temp.path() / "screenshots";
     fs::create_directories(pictures);
-  }
-  void TearDown() override {
-    for (const pid_t program : programs) {
-      kill(program, SIGKILL);
-      waitpid(program, nullptr, 0);
-    }
   }
 
   // Builds a program of one MAIN with these lines and starts it on the test's display, its output
@@ -62,33 +51,16 @@ class WindowScreens : public testing::Test {
     std::string source = "FUNCTION MAIN {}\r\n";
     for (const std::string_view line : lines) source += test::Cp(line) + "\r\n";
     source += "ENDFUNC\r\n";
-    temp.Write("tool/BUILD_", source);
-    test::ProcessRun build;
-    build.program = (temp.path() / "tool" / "build.exe").string();
-    build.environment = {{"ZELTA_UI", "tty"}};
-    ASSERT_EQ(test::RunProcess(build).exitStatus, 0);
     const fs::path image = temp.path() / (name + ".exe");
-    fs::rename(temp.path() / "tool" / "BUILD_.EXE", image);
-
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
-    for (const std::string& setting : {"DISPLAY=" + xvfb.displayName(), std::string("ZELTA_UI=gui"),
-                                       std::string("QT_QPA_PLATFORM=xcb"), "HOME=" + temp.path().string(),
-                                       "XDG_RUNTIME_DIR=" + temp.path().string()})
-      environment.push_back(setting);
-    std::vector<char*> envp;
-    for (std::string& setting : environment) envp.push_back(setting.data());
-    envp.push_back(nullptr);
-    std::string program = image.string();
-    char* argv[] = {program.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_EQ(started, 0);
-    programs.push_back(pid);
+    ASSERT_EQ(toolchain.Build(source, image).exitStatus, 0);
+    const std::map<std::string, std::string> environment = {{"DISPLAY", xvfb.displayName()},
+                                                            {"ZELTA_UI", "gui"},
+                                                            {"QT_QPA_PLATFORM", "xcb"},
+                                                            {"HOME", temp.path().string()},
+                                                            {"XDG_RUNTIME_DIR", temp.path().string()}};
+    programs.push_back(std::make_unique<test::BackgroundProcess>(std::vector{image.string()}, environment,
+                                                                 test::ProgramOutput::Discarded));
+    ASSERT_TRUE(programs.back()->started());
   }
 
   QImage Screen(const std::string& name, const std::string& title) {
@@ -103,8 +75,9 @@ class WindowScreens : public testing::Test {
 
   test::XvfbServer xvfb;
   test::TempFolder temp;
+  test::RealToolchain toolchain{temp.path() / "tool", {"build.exe", "Zelta.dat"}};
   fs::path pictures;
-  std::vector<pid_t> programs;
+  std::vector<std::unique_ptr<test::BackgroundProcess>> programs;
 };
 
 TEST_F(WindowScreens, TheInputWindowShowsItsPromptAndItsDefaultSelected) {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "forms/recording_boxes.h"
+#include "recording_boxes.h"
 #include "platform/ui/qt_text.h"
 #include "support/temp_folder.h"
 

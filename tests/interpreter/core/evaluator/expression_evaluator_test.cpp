@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "support/regional_settings_fixtures.h"
+
 namespace zelta {
 namespace {
 
@@ -23,7 +25,7 @@ class ExpressionEvaluatorTest : public ::testing::Test {
     return evaluator_.Failed() && value == 0;
   }
 
-  RegionalSettings point_{'.', ","};
+  RegionalSettings point_ = test::PointSettings();
   CExpressionEvaluator evaluator_{point_};
 };
 
@@ -146,7 +148,7 @@ TEST_F(ExpressionEvaluatorTest, EvaluatorsKeepTheirOwnFailure) {
 }
 
 TEST(ExpressionEvaluatorRegional, ReadsNumbersWithTheRegionalSeparator) {
-  const RegionalSettings comma{',', "\xA0"};
+  const RegionalSettings comma = test::CommaSettings();
   CExpressionEvaluator evaluator(comma);
   evaluator.SetExpression("1,5 + 1");
   EXPECT_EQ(evaluator.Evaluate(), 2.5);

@@ -1,6 +1,7 @@
-// Widget tests run with a QApplication on the offscreen platform, with HOME and XDG_DATA_HOME in
-// a temporary folder so that nothing outside it is written. The Builder reports failures on the
-// terminal form, which ends at once without an answer, instead of in a window nobody can close.
+// Widget tests run with a QApplication on the offscreen platform: no display is needed. HOME and
+// the XDG folders are in a temporary folder so that nothing outside it is written. Programs they
+// start (the Builder) report failures on the terminal form, which ends at once without an answer,
+// instead of in a window nobody can close.
 #include <gtest/gtest.h>
 
 #include <QApplication>
