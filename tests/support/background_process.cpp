@@ -2,8 +2,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -15,6 +16,27 @@ std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
   for (std::string& text : texts) pointers.push_back(text.data());
   pointers.push_back(nullptr);
   return pointers;
+}
+
+void SendNowhere(int descriptor) {
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, descriptor);
+  close(nowhere);
+}
+
+// In the child, between fork and exec: only calls that are safe there. A failed exec writes a
+// byte to `failed`, which is closed on a successful one.
+[[noreturn]] void BecomeProgram(char* const* arguments, char* const* environment, ProgramOutput output, pid_t test,
+                                int failed) {
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() == test) {  // else the test ended before the request took hold
+    if (output != ProgramOutput::Inherited) SendNowhere(STDOUT_FILENO);
+    if (output == ProgramOutput::Silent) SendNowhere(STDERR_FILENO);
+    execvpe(arguments[0], arguments, environment);
+  }
+  const char failure = 1;
+  [[maybe_unused]] const ssize_t written = write(failed, &failure, 1);
+  _exit(127);
 }
 
 }  // namespace
@@ -33,18 +55,25 @@ BackgroundProcess::BackgroundProcess(const std::vector<std::string>& command,
                                      const std::map<std::string, std::string>& environment, ProgramOutput output) {
   std::vector<std::string> arguments = command;
   std::vector<std::string> settings = EnvironmentWith(environment);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (output == ProgramOutput::Discarded) posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  if (posix_spawn(&pid_, arguments[0].c_str(), &actions, nullptr, NullTerminated(arguments).data(),
-                  NullTerminated(settings).data()) != 0)
+  const std::vector<char*> argv = NullTerminated(arguments);
+  const std::vector<char*> envp = NullTerminated(settings);
+  const pid_t test = getpid();
+  int execResult[2];
+  if (pipe2(execResult, O_CLOEXEC) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) BecomeProgram(argv.data(), envp.data(), output, test, execResult[1]);
+  close(execResult[1]);
+  char failure;
+  if (pid_ > 0 && read(execResult[0], &failure, 1) == 1) {
+    waitpid(pid_, nullptr, 0);
     pid_ = -1;
-  posix_spawn_file_actions_destroy(&actions);
+  }
+  close(execResult[0]);
 }
 
 BackgroundProcess::~BackgroundProcess() {
   if (pid_ <= 0) return;
-  kill(pid_, SIGKILL);
+  kill(pid_, SIGTERM);
   waitpid(pid_, nullptr, 0);
 }
 

@@ -1,5 +1,6 @@
 // A program running beside a test, started with settings on top of the test's own environment,
-// and ended and reaped with the object.
+// and ended and reaped with the object. It also ends when the test's process ends, whatever the
+// way, so that nothing it started outlives the test or holds its output open.
 #pragma once
 
 #include <sys/types.h>
@@ -11,13 +12,15 @@
 namespace zelta::test {
 
 enum class ProgramOutput {
-  Inherited,  // standard output goes where the test's goes
+  Inherited,  // standard output and standard error go where the test's go
   Discarded,  // standard output goes nowhere, as for a program started from the desktop
+  Silent,     // neither goes anywhere
 };
 
 class BackgroundProcess {
  public:
-  // `command` is the program's path followed by its arguments.
+  // `command` is the program (a path, or a name looked up in PATH) followed by its arguments.
+  // Descriptors of the test that are not closed on exec stay open in the program.
   BackgroundProcess(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment,
                     ProgramOutput output = ProgramOutput::Inherited);
   ~BackgroundProcess();

@@ -4,16 +4,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace zelta::test {
 namespace {
@@ -80,36 +76,23 @@ QImage Grab(Display* display, Window window) {
 
 XvfbServer::XvfbServer(QSize screen) {
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) return;
-  const std::string fd = std::to_string(pipeFds[1]);
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
+  fcntl(pipeFds[1], F_SETFD, 0);  // the server writes its display number here
   const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
-  std::vector<std::string> words = {"Xvfb", "-displayfd", fd, "-screen", "0", size, "-nolisten", "tcp"};
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const bool started = posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
+  server_ = std::make_unique<BackgroundProcess>(
+      std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", size, "-nolisten",
+                               "tcp"},
+      std::map<std::string, std::string>{}, ProgramOutput::Silent);
   close(pipeFds[1]);
-  if (!started) {
-    close(pipeFds[0]);
-    server_ = -1;
-    return;
-  }
-  displayName_ = ":" + ReadDisplayNumber(pipeFds[0]);
+  const std::string number = server_->started() ? ReadDisplayNumber(pipeFds[0]) : "";
   close(pipeFds[0]);
+  if (number.empty()) return;
+  displayName_ = ":" + number;
   display_ = XOpenDisplay(displayName_.c_str());
 }
 
 XvfbServer::~XvfbServer() {
   if (display_) XCloseDisplay(AsDisplay(display_));
-  if (server_ > 0) {
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-  }
 }
 
 std::optional<QImage> XvfbServer::GrabWindow(const std::string& title) {

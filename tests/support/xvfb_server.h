@@ -4,9 +4,11 @@
 
 #include <QImage>
 #include <QSize>
+#include <memory>
 #include <optional>
 #include <string>
-#include <sys/types.h>
+
+#include "support/background_process.h"
 
 namespace zelta::test {
 
@@ -25,7 +27,7 @@ class XvfbServer {
   std::optional<QImage> GrabWindow(const std::string& title);
 
  private:
-  pid_t server_ = -1;
+  std::unique_ptr<BackgroundProcess> server_;
   std::string displayName_;
   void* display_ = nullptr;  // Display*
 };
