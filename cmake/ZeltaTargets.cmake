@@ -1,8 +1,11 @@
 # Helpers shared by every target of the toolchain.
 
-# Warnings for our own code.
+option(ZELTA_WARNINGS_AS_ERRORS "Fail the build on a warning in our own code" OFF)
+
+# Warnings for our own code; errors with ZELTA_WARNINGS_AS_ERRORS (as in continuous integration).
 function(zelta_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wno-unused-parameter)
+  set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ${ZELTA_WARNINGS_AS_ERRORS})
 endfunction()
 
 # A library or program of src/: its folder is its module. The layering check (below) allows its

@@ -24,7 +24,6 @@ std::string SourceBytes(std::string_view utf8Source) {
 }
 
 ToolchainProgram::ToolchainProgram() {
-  CopyFromToolchain(temp.path() / "tool", {"build.exe", "Zelta.dat", "LIB"});
   fs::create_directories(folder());
   fs::create_directories(temp.path() / "home");
 }
@@ -46,14 +45,8 @@ std::string ToolchainProgram::CompileComponent(const NamedText& component) const
 }
 
 ProcessResult ToolchainProgram::Build(std::string_view utf8Source, const std::string& locale) const {
-  temp.Write("tool/BUILD_", SourceBytes(utf8Source));
-  ProcessRun build;
-  build.program = (temp.path() / "tool" / "build.exe").string();
-  build.workingFolder = folder().string();
-  build.environment = RunEnvironment(temp, locale);
-  ProcessResult built = RunProcess(build);
-  if (built.exitStatus == 0) fs::rename(temp.path() / "tool" / "BUILD_.EXE", folder() / "prog.exe");
-  return built;
+  return toolchain.Build(SourceBytes(utf8Source), folder() / "prog.exe", RunEnvironment(temp, locale),
+                         folder().string());
 }
 
 ProcessResult ToolchainProgram::Run(const std::string& locale, const std::string& input) const {

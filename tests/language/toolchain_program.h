@@ -8,6 +8,7 @@
 
 #include "guide_examples.h"
 #include "support/process_run.h"
+#include "support/real_toolchain.h"
 #include "support/temp_folder.h"
 
 namespace zelta::test {
@@ -36,6 +37,7 @@ class ToolchainProgram {
   ProcessResult Run(const std::string& locale, const std::string& input) const;
 
   TempFolder temp;
+  RealToolchain toolchain{temp.path() / "tool", {"build.exe", "Zelta.dat", "LIB"}};
 };
 
 }  // namespace zelta::test

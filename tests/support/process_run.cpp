@@ -1,6 +1,7 @@
 #include "support/process_run.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -25,6 +26,16 @@ void ChildStart(const ProcessRun& run, int in, int out, int err) {
   argv.push_back(nullptr);
   execv(run.program.c_str(), argv.data());
   _exit(127);
+}
+
+// A sanitizer's report from the program fails the test that ran it, whatever else the test checks.
+void FailOnSanitizerReport(const ProcessRun& run, const std::string& err) {
+  for (const char* sign : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", ": runtime error: "}) {
+    if (err.find(sign) != std::string::npos) {
+      ADD_FAILURE() << run.program << " reported a fault:\n" << err;
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -69,6 +80,7 @@ ProcessResult RunProcess(const ProcessRun& run) {
   int status = 0;
   waitpid(pid, &status, 0);
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  FailOnSanitizerReport(run, result.err);
   return result;
 }
 

@@ -34,13 +34,6 @@ std::string ReadBytes(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void CopyFromToolchain(const std::filesystem::path& folder, std::initializer_list<const char*> names) {
-  std::filesystem::create_directories(folder);
-  for (const char* name : names)
-    std::filesystem::copy(std::filesystem::path(ZELTA_TOOLCHAIN_DIR) / name, folder / name,
-                          std::filesystem::copy_options::recursive);
-}
-
 std::string Cp(std::string_view utf8) { return Utf8ToCp1251(utf8); }
 
 }  // namespace zelta::test

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,10 +26,6 @@ class TempFolder {
 };
 
 std::string ReadBytes(const std::filesystem::path& file);
-
-// Copies files or folders of the build tree's toolchain folder ("build.exe", "Zelta.dat", "LIB")
-// into a folder, creating it.
-void CopyFromToolchain(const std::filesystem::path& folder, std::initializer_list<const char*> names);
 
 // Code page 1251 bytes of a UTF-8 text, and the reverse, for readable test data.
 std::string Cp(std::string_view utf8);

@@ -8,6 +8,7 @@
 
 #include "editor/core/build_hand_off.h"
 #include "support/process_run.h"
+#include "support/real_toolchain.h"
 #include "support/temp_folder.h"
 #include "text/cp1251_codec.h"
 

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(CompileAndRunEndToEnd, F9RunsAProgramThatWritesAFile) {
-  test::EditorFixture fixture(test::ReadBytes(fs::path(ZELTA_TOOLCHAIN_DIR) / "Zelta.dat"));
+  test::EditorFixture fixture(test::ReadBytes(test::ToolchainFile("Zelta.dat")));
   const fs::path out = fixture.temp.path() / "work" / "out.txt";
   const std::string source = "function main\r\n  io \"MSG\", \"FILE\"\r\n  write \"hello\", \"" + out.string() +
                              "\"\r\n  halt\r\nendfunc";

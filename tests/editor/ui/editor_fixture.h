@@ -13,6 +13,7 @@
 #include "editor/ui/editor_dialogs.h"
 #include "editor/ui/teditor.h"
 #include "platform/ui/qt_text.h"
+#include "support/real_toolchain.h"
 #include "support/temp_folder.h"
 
 namespace zelta::test {
