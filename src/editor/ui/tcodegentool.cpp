@@ -1,6 +1,8 @@
 #include "editor/ui/tcodegentool.h"
 
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -68,7 +70,7 @@ void Tcodegentool::Generate() {
     statements += ToQString(line) + QLatin1Char('\n');
   output_->setPlainText(statements);
   output_->selectAll();
-  output_->copy();
+  QGuiApplication::clipboard()->setText(statements);
   savedLabel_->show();
 }
 
