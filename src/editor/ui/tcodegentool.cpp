@@ -19,6 +19,8 @@ namespace {
 constexpr QSize kCodeGeneratorSize(586, 328);
 constexpr QSize kMemoSize(265, 249);
 constexpr int kMemoFontPixels = 12;
+constexpr int kGenerateButtonWidth = 32;
+constexpr int kMargin = 6;
 const QColor kTitleColour(0x3B, 0x5A, 0x82);
 const QColor kMemoBackground(0xEA, 0xF2, 0xFB);
 
@@ -47,9 +49,12 @@ Tcodegentool::Tcodegentool(QWidget* mainWindow)
   savedLabel_->setObjectName(QStringLiteral("savedLabel"));  // saved
   auto* generate = new QPushButton(QStringLiteral(">>"), panel());
   generate->setObjectName(QStringLiteral("generateButton"));  // doit
+  generate->setFixedWidth(kGenerateButtonWidth);
   connect(generate, &QPushButton::clicked, this, &Tcodegentool::Generate);
 
   auto* layout = new QGridLayout(panel());
+  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  layout->setHorizontalSpacing(4);
   layout->addWidget(MakeTitle(QStringLiteral("CodeGen Tool"), 19, kTitleColour), 0, 0, 1, 2);
   layout->addWidget(savedLabel_, 0, 2, Qt::AlignRight);
   layout->addWidget(input_, 1, 0);

@@ -21,9 +21,9 @@ namespace {
 
 // The text of a line (0-based) as the control holds it: UTF-8, without its line break.
 QByteArray LineUtf8(CodeEdit& code, int line) {
-  const long start = code.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-  const long end = code.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
-  return code.Utf8Text().mid(static_cast<int>(start), static_cast<int>(end - start));
+  QByteArray text = code.text(line).toUtf8();
+  while (text.endsWith('\n') || text.endsWith('\r')) text.chop(1);
+  return text;
 }
 
 void InsertAt(CodeEdit& code, long position, const QByteArray& utf8) {

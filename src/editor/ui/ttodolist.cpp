@@ -44,6 +44,8 @@ Ttodolist::Ttodolist(QWidget* mainWindow)
   table_->horizontalHeader()->hide();
   table_->verticalHeader()->hide();
   table_->setShowGrid(true);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -51,6 +53,7 @@ Ttodolist::Ttodolist(QWidget* mainWindow)
   connect(table_, &QTableWidget::cellDoubleClicked, this, &Ttodolist::ReturnToMainWindow);  // tdlistDblClick
 
   auto* layout = new QGridLayout(panel());
+  layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(MakeTitle(QStringLiteral("TODO List"), 19), 0, 0, 1, 2);
   auto* labels = new QHBoxLayout;
   labels->setSpacing(0);
