@@ -51,10 +51,11 @@ void DeleteFileIfExists(std::string_view path) {
   if (native && unlink(native->c_str()) != 0) Fail(path, *native, errno);
 }
 
-ByteFileWriter::ByteFileWriter(std::string_view path) : path_(path) {
+ByteFileWriter::ByteFileWriter(std::string_view path, FileKind kind) : path_(path) {
   const std::string native = NativePath(path);
-  fd_ = open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0755);
+  fd_ = open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kind == FileKind::Program ? 0755 : 0666);
   if (fd_ < 0) Fail(path, native, errno);
+  if (kind == FileKind::Data) return;
   // Whoever may read the image may run it, whatever the umask left.
   struct stat info {};
   if (fstat(fd_, &info) == 0) fchmod(fd_, (info.st_mode & 07777) | ((info.st_mode & 0444) >> 2));

@@ -15,12 +15,15 @@ std::string ReadFileBytes(std::string_view path);
 // Deletes the file when an ordinary file of that name exists.
 void DeleteFileIfExists(std::string_view path);
 
-// An output file, created empty (replacing any old one) with execute bits for everybody who may
-// read it, and written in order. A write either succeeds whole or leaves the file as it was, so a
-// failed write can simply be tried again; the file is closed when done or destroyed.
+// Whether an output file is a program (executable by everybody who may read it) or plain data.
+enum class FileKind { Program, Data };
+
+// An output file, created empty (replacing any old one), and written in order. A write either
+// succeeds whole or leaves the file as it was, so a failed write can simply be tried again; the
+// file is closed when done or destroyed.
 class ByteFileWriter {
  public:
-  explicit ByteFileWriter(std::string_view path);
+  explicit ByteFileWriter(std::string_view path, FileKind kind = FileKind::Program);
   ~ByteFileWriter();
   ByteFileWriter(const ByteFileWriter&) = delete;
   ByteFileWriter& operator=(const ByteFileWriter&) = delete;

@@ -1,8 +1,10 @@
-// zte.exe: the Editor. An optional argument names the file to open.
+// zte.exe: the Editor. An optional argument names the file to open; the forms of command_line.h
+// do their work without a window.
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
 
+#include "editor/app/command_line.h"
 #include "editor/core/file_type_registration.h"
 #include "editor/ui/teditor.h"
 #include "platform/paths.h"
@@ -12,6 +14,7 @@
 int main(int argc, char** argv) {
   using namespace zelta;
   std::setlocale(LC_ALL, "");
+  if (const std::optional<int> status = RunCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelta Editor 2.0"));
 

@@ -46,4 +46,16 @@ std::string WriteDocumentText(std::string_view text, LineBreak lineBreak) {
   return ReplaceLineBreaks(text, LineBreakBytes(lineBreak));
 }
 
+std::vector<std::string> TextLines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const size_t lineFeed = text.find('\n');
+    std::string_view line = text.substr(0, lineFeed);
+    if (lineFeed != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+    lines.emplace_back(line);
+    text.remove_prefix(lineFeed == std::string_view::npos ? text.size() : lineFeed + 1);
+  }
+  return lines;
+}
+
 }  // namespace zelta

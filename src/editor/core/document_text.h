@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelta {
 
@@ -24,5 +25,9 @@ DocumentText ReadDocumentText(std::string_view fileBytes);
 // Joins the lines of a text (broken at any of the three kinds) with one kind, with no line break
 // after the last line.
 std::string WriteDocumentText(std::string_view text, LineBreak lineBreak);
+
+// The lines of a text broken at CR LF or LF, as a text file is read line by line: a line break at
+// the end starts no further line, so an empty text has no lines.
+std::vector<std::string> TextLines(std::string_view text);
 
 }  // namespace zelta

@@ -9,9 +9,10 @@ namespace zelta {
 namespace {
 
 const QString kTitle = QStringLiteral("Zelta Editor");
+const QString kFunctionListSuffix = QStringLiteral("ztfs");
 
-std::optional<QString> RunFileDialog(QFileDialog& dialog) {
-  dialog.setDefaultSuffix(QStringLiteral("ztc"));
+std::optional<QString> RunFileDialog(QFileDialog& dialog, const QString& defaultSuffix = QStringLiteral("ztc")) {
+  dialog.setDefaultSuffix(defaultSuffix);
   dialog.setSizeGripEnabled(true);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
@@ -48,6 +49,31 @@ std::optional<QString> QtEditorDialogs::ChooseFileToSave(QWidget* parent) {
 
 void QtEditorDialogs::ShowError(QWidget* parent, const Failure& failure) {
   QMessageBox::critical(parent, kTitle, ToQString(failure.text));
+}
+
+void QtEditorDialogs::ShowWarning(QWidget* parent, const QString& text) { QMessageBox::warning(parent, kTitle, text); }
+
+std::optional<QString> QtEditorDialogs::ChooseFunctionListToSave(QWidget* parent) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setNameFilter(QString::fromUtf8("Сборщик функций Zelta (*.ztfs)"));
+  return RunFileDialog(dialog, kFunctionListSuffix);
+}
+
+std::optional<QString> QtEditorDialogs::ChooseFunctionListToOpen(QWidget* parent) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(QString::fromUtf8("Сборщик функций Zelta (*.ztfs)"));
+  return RunFileDialog(dialog, kFunctionListSuffix);
+}
+
+bool QtEditorDialogs::AskToOpenAssembled(QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, kTitle, QString::fromUtf8("Файл был собран. Открыть его?"),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace zelta

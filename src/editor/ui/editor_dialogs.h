@@ -23,6 +23,13 @@ class EditorDialogs {
   virtual std::optional<QString> ChooseFileToSave(QWidget* parent) = 0;
   // A failed file operation or build: its text in an error box.
   virtual void ShowError(QWidget* parent, const Failure& failure) = 0;
+  // A warning with an OK button.
+  virtual void ShowWarning(QWidget* parent, const QString& text) = 0;
+  // The function list dialogs: the split's save dialog and the assembly's open dialog.
+  virtual std::optional<QString> ChooseFunctionListToSave(QWidget* parent) = 0;
+  virtual std::optional<QString> ChooseFunctionListToOpen(QWidget* parent) = 0;
+  // "Файл был собран. Открыть его?" with Yes and No; true for Yes.
+  virtual bool AskToOpenAssembled(QWidget* parent) = 0;
 };
 
 // The dialogs as windows.
@@ -32,6 +39,10 @@ class QtEditorDialogs : public EditorDialogs {
   std::optional<QString> ChooseFileToOpen(QWidget* parent) override;
   std::optional<QString> ChooseFileToSave(QWidget* parent) override;
   void ShowError(QWidget* parent, const Failure& failure) override;
+  void ShowWarning(QWidget* parent, const QString& text) override;
+  std::optional<QString> ChooseFunctionListToSave(QWidget* parent) override;
+  std::optional<QString> ChooseFunctionListToOpen(QWidget* parent) override;
+  bool AskToOpenAssembled(QWidget* parent) override;
 };
 
 }  // namespace zelta

@@ -20,6 +20,10 @@
 #include "editor/ui/keyboard_state.h"
 #include "editor/ui/status_panels.h"
 #include "editor/ui/tabout.h"
+#include "editor/ui/taddtodof.h"
+#include "editor/ui/tcodegentool.h"
+#include "editor/ui/ttodolist.h"
+#include "editor/ui/tzeltahelp.h"
 #include "editor/ui/zelta_lexer.h"
 #include "platform/ui/qt_text.h"
 
@@ -56,6 +60,7 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
   CreateToolbar();
   CreateContextMenu();
   aboutWindow_ = new Tabout(this);
+  CreateToolWindows();
 
   statusRefreshTimer_.setSingleShot(true);
   statusRefreshTimer_.setInterval(kRefreshMs);

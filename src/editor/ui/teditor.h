@@ -1,6 +1,7 @@
 // Teditor: the Editor's main window with its one document. It holds the document state, the
 // editing control (`code`) coloured by TSynZeltaSyn, the menu, the toolbar (`header`), the status
-// bar (`footer`), the tray icon, the About window, and the compile commands.
+// bar (`footer`), the tray icon, the tool windows (About, TODO, language help, code generator), the
+// compile commands and the project split and assembly.
 #pragma once
 
 #include <QMainWindow>
@@ -10,10 +11,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/core/build_hand_off.h"
 #include "editor/core/document_state.h"
 #include "editor/core/failure.h"
+#include "editor/core/todo_markers.h"
 #include "editor/ui/editor_dialogs.h"
 #include "text/regional_settings.h"
 
@@ -28,6 +31,10 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 class CodeEdit;
 class StatusPanels;
 class Tabout;
+class Taddtodof;
+class Tcodegentool;
+class Ttodolist;
+class Tzeltahelp;
 class ZeltaLexer;
 
 // What the window needs from its surroundings, given at start.
@@ -103,6 +110,20 @@ class Teditor : public QMainWindow {
   void SetCompileRunning(bool running);
   void FinishCompile(const Result<>& outcome);
 
+  // Tools: TODO markers, split and assembly, language help, code generator.
+  void CreateToolWindows();
+  // The document's lines (code page 1251), as a text file is read.
+  std::vector<std::string> DocumentLines() const;
+  void AddTodoCommand();                            // ODO1Click
+  void WriteTodoMarker(const std::string& marker);  // addtodoClick
+  void ShowTodoList();                              // showtodoExecute
+  void GoToLine(int line);                          // tdlistSelectItem
+  void SplitProjectCommand();                       // razbExecute
+  void AssembleProjectCommand();                    // sborExecute
+  void ShowLanguageHelp();                          // zeltahelp1Execute
+  void HelpOnWordAtCaret();                         // codeKeyDown, F1
+  void ShowCodeGenerator();                         // CodeGenTool1Click
+
   // Status bar and caption.
   void TextChanged();  // codeChange
   void RequestRefresh();
@@ -118,6 +139,11 @@ class Teditor : public QMainWindow {
   QMenu* contextMenu_ = nullptr;
   QSystemTrayIcon* trayIcon_ = nullptr;
   Tabout* aboutWindow_ = nullptr;
+  std::unique_ptr<Taddtodof> addTodoWindow_;
+  std::unique_ptr<Ttodolist> todoListWindow_;
+  std::unique_ptr<Tzeltahelp> helpWindow_;
+  std::unique_ptr<Tcodegentool> codeGeneratorWindow_;
+  TodoTarget todoTarget_;
   QTimer trayBalloonTimer_;
   QTimer statusRefreshTimer_;
   std::map<QString, QAction*> actions_;

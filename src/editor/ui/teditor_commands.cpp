@@ -72,13 +72,16 @@ void Teditor::CreateCommands() {
        member(&Teditor::Compile)},
       {"Компиляция", "stopProgram", "Остановить программу", "", "Остановить запущенную программу",
        member(&Teditor::StopProgram)},
-      {"Утилиты", "splitProject", "Разбивка проекта на функции...", "", "Разбивает проект на функции", {}},
-      {"Утилиты", "assembleProject", "Сборка проекта из функций...", "", "Собирает проект из функций", {}},
+      {"Утилиты", "splitProject", "Разбивка проекта на функции...", "", "Разбивает проект на функции",
+       member(&Teditor::SplitProjectCommand)},
+      {"Утилиты", "assembleProject", "Сборка проекта из функций...", "", "Собирает проект из функций",
+       member(&Teditor::AssembleProjectCommand)},
       {"Утилиты", nullptr, "", "", "", {}},
-      {"Утилиты", "showTodo", "Показать TODO List...", "", "", {}},
+      {"Утилиты", "showTodo", "Показать TODO List...", "", "", member(&Teditor::ShowTodoList)},
       {"Утилиты", nullptr, "", "", "", {}},
-      {"Утилиты", "codeGen", "CodeGen Tool", "", "Генерация кода (для консоли)", {}},
-      {"Справка", "languageHelp", "Справка по языку Zelta...", "", "Справка по операторам языка", {}},
+      {"Утилиты", "codeGen", "CodeGen Tool", "", "Генерация кода (для консоли)", member(&Teditor::ShowCodeGenerator)},
+      {"Справка", "languageHelp", "Справка по языку Zelta...", "", "Справка по операторам языка",
+       member(&Teditor::ShowLanguageHelp)},
       {"Справка", "about", "О программе...", "", "О программе Zelta Editor", member(&Teditor::ShowAboutWindow)},
   };
   std::map<QString, QMenu*> menus;
@@ -153,7 +156,7 @@ void Teditor::CreateContextMenu() {
       {"", "popupCopy", "Копировать", "", "", [this] { codeEdit_->copy(); }},
       {"", "popupPaste", "Вставить", "", "", [this] { codeEdit_->paste(); }},
       {"", nullptr, "", "", "", {}},
-      {"", "popupAddTodo", "Добавить элемет TODO", "", "", {}},
+      {"", "popupAddTodo", "Добавить элемет TODO", "", "", [this] { AddTodoCommand(); }},
   };
   contextMenu_ = new QMenu(this);
   contextMenu_->setObjectName(QStringLiteral("contextMenu"));

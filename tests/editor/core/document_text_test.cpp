@@ -43,5 +43,22 @@ TEST(DocumentText, WritingNormalisesBreaksPastedIntoTheText) {
   EXPECT_EQ(WriteDocumentText("a\r\nb\rc\nd", LineBreak::Lf), "a\nb\nc\nd");
 }
 
+TEST(DocumentText, TextLinesAsAFileIsReadLineByLine) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\n\n", {"a", ""}},
+      {"\r\n", {""}},
+      {"a\rb\r\n", {"a\rb"}},  // a lone CR stays inside its line
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextLines(c.text), c.lines) << c.text;
+}
+
 }  // namespace
 }  // namespace zelta

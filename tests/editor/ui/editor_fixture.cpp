@@ -33,6 +33,23 @@ std::optional<QString> ScriptedDialogs::ChooseFileToSave(QWidget*) {
   return NextFile();
 }
 
+std::optional<QString> ScriptedDialogs::ChooseFunctionListToSave(QWidget*) {
+  ++log_->listDialogs;
+  return NextFile();
+}
+
+std::optional<QString> ScriptedDialogs::ChooseFunctionListToOpen(QWidget*) {
+  ++log_->listDialogs;
+  return NextFile();
+}
+
+bool ScriptedDialogs::AskToOpenAssembled(QWidget*) {
+  ++log_->openAssembledQuestions;
+  const bool answer = !openAssembled.empty() && openAssembled.front();
+  if (!openAssembled.empty()) openAssembled.pop_front();
+  return answer;
+}
+
 EditorFixture::EditorFixture(const std::string& stub) {
   CopyFromToolchain(tool(), {"build.exe"});
   temp.Write("tool/Zelta.dat", stub);

@@ -25,7 +25,10 @@ struct DialogLog {
   int questions = 0;
   int saveDialogs = 0;
   int openDialogs = 0;
+  int listDialogs = 0;      // the function list dialogs of the split and the assembly
+  int openAssembledQuestions = 0;
   std::vector<QString> errors;
+  std::vector<QString> warnings;
 };
 
 class ScriptedDialogs : public EditorDialogs {
@@ -33,11 +36,16 @@ class ScriptedDialogs : public EditorDialogs {
   explicit ScriptedDialogs(std::shared_ptr<DialogLog> log) : log_(std::move(log)) {}
   std::deque<SaveAnswer> answers;
   std::deque<QString> files;  // the files chosen in the file dialogs in turn; an empty name cancels
+  std::deque<bool> openAssembled;  // the answers to opening an assembled project; none left: No
 
   SaveAnswer AskToSave(QWidget*) override;
   std::optional<QString> ChooseFileToOpen(QWidget*) override;
   std::optional<QString> ChooseFileToSave(QWidget*) override;
   void ShowError(QWidget*, const Failure& failure) override { log_->errors.push_back(ToQString(failure.text)); }
+  void ShowWarning(QWidget*, const QString& text) override { log_->warnings.push_back(text); }
+  std::optional<QString> ChooseFunctionListToSave(QWidget*) override;
+  std::optional<QString> ChooseFunctionListToOpen(QWidget*) override;
+  bool AskToOpenAssembled(QWidget*) override;
 
  private:
   std::optional<QString> NextFile();

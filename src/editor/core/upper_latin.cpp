@@ -1,0 +1,13 @@
+#include "editor/core/upper_latin.h"
+
+namespace zelta {
+
+std::string UpperLatin(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+}  // namespace zelta
