@@ -1,8 +1,11 @@
-// zte.exe: the Editor. An optional argument names the file to open.
+// zte.exe: the Editor. An optional argument names the file to open; --export-html and --export-rtf
+// export a file to HTML or RTF without a window.
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
+#include <iostream>
 
+#include "editor/core/export_command.h"
 #include "editor/core/file_type_registration.h"
 #include "editor/ui/teditor.h"
 #include "platform/paths.h"
@@ -12,6 +15,9 @@
 int main(int argc, char** argv) {
   using namespace zelta;
   std::setlocale(LC_ALL, "");
+  // The exports from a shell run before any window exists: they need no display.
+  if (const std::optional<int> status = RunExportCommandLine(argc, argv, std::cerr)) return *status;
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelta Editor 2.0"));
 

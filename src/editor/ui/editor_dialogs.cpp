@@ -10,8 +10,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Zelta Editor");
 
-std::optional<QString> RunFileDialog(QFileDialog& dialog) {
-  dialog.setDefaultSuffix(QStringLiteral("ztc"));
+std::optional<QString> RunFileDialog(QFileDialog& dialog, const QString& defaultSuffix = QStringLiteral("ztc")) {
+  dialog.setDefaultSuffix(defaultSuffix);
   dialog.setSizeGripEnabled(true);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
@@ -44,6 +44,19 @@ std::optional<QString> QtEditorDialogs::ChooseFileToSave(QWidget* parent) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters({QString::fromUtf8("Проект Zelta (*.ztc)"), QString::fromUtf8("Библиотека Zelta (*.zte)")});
   return RunFileDialog(dialog);
+}
+
+std::optional<QString> QtEditorDialogs::ChooseExportFile(QWidget* parent, ExportFormat format) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (format == ExportFormat::Html) {
+    dialog.setNameFilters({QString::fromUtf8("Файлы HTML  (*.html)"), QString::fromUtf8("Файлы HTM (*.htm)")});
+    return RunFileDialog(dialog, QStringLiteral("html"));
+  }
+  dialog.setNameFilters({QString::fromUtf8("Файлы RTF (*.rtf)")});
+  return RunFileDialog(dialog, QStringLiteral("rtf"));
 }
 
 void QtEditorDialogs::ShowError(QWidget* parent, const Failure& failure) {

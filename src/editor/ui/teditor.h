@@ -26,6 +26,7 @@ namespace zelta {
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
 class CodeEdit;
+class SearchCommands;
 class StatusPanels;
 class Tabout;
 class ZeltaLexer;
@@ -48,6 +49,7 @@ class Teditor : public QMainWindow {
   const DocumentState& document() const { return document_; }
   CodeEdit* codeEdit() const { return codeEdit_; }
   StatusPanels& statusPanels() const { return *statusPanels_; }
+  SearchCommands& searchCommands() const { return *searchCommands_; }
   // The command actions by their object names (menu items, toolbar buttons, context menu).
   QAction* action(const QString& name) const;
   bool compileRunning() const;
@@ -103,6 +105,9 @@ class Teditor : public QMainWindow {
   void SetCompileRunning(bool running);
   void FinishCompile(const Result<>& outcome);
 
+  // "Файл > Экспорт": the document with its highlighting, to a file chosen in a save dialog.
+  void ExportWithDialog(ExportFormat format);
+
   // Status bar and caption.
   void TextChanged();  // codeChange
   void RequestRefresh();
@@ -113,6 +118,7 @@ class Teditor : public QMainWindow {
   DocumentState document_;
   HandOffFiles handOff_;
   CodeEdit* codeEdit_ = nullptr;
+  SearchCommands* searchCommands_ = nullptr;
   ZeltaLexer* lexer_ = nullptr;
   std::unique_ptr<StatusPanels> statusPanels_;
   QMenu* contextMenu_ = nullptr;

@@ -33,6 +33,11 @@ std::optional<QString> ScriptedDialogs::ChooseFileToSave(QWidget*) {
   return NextFile();
 }
 
+std::optional<QString> ScriptedDialogs::ChooseExportFile(QWidget*, ExportFormat) {
+  ++log_->exportDialogs;
+  return NextFile();
+}
+
 EditorFixture::EditorFixture(const std::string& stub) {
   CopyFromToolchain(tool(), {"build.exe"});
   temp.Write("tool/Zelta.dat", stub);

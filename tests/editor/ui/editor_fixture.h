@@ -25,6 +25,7 @@ struct DialogLog {
   int questions = 0;
   int saveDialogs = 0;
   int openDialogs = 0;
+  int exportDialogs = 0;
   std::vector<QString> errors;
 };
 
@@ -37,6 +38,7 @@ class ScriptedDialogs : public EditorDialogs {
   SaveAnswer AskToSave(QWidget*) override;
   std::optional<QString> ChooseFileToOpen(QWidget*) override;
   std::optional<QString> ChooseFileToSave(QWidget*) override;
+  std::optional<QString> ChooseExportFile(QWidget*, ExportFormat) override;
   void ShowError(QWidget*, const Failure& failure) override { log_->errors.push_back(ToQString(failure.text)); }
 
  private:
