@@ -7,12 +7,13 @@
 namespace zelta {
 namespace {
 
-// The first line break after <pre> is dropped by every reader, so one is written for it: a
-// document that begins with an empty line keeps it.
+// The text stands in <code> right after <pre>: a line break directly after <pre> is dropped by some
+// readers and kept by others, and a document may begin with an empty line.
 constexpr std::string_view kHeadBeforeTitle = "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>";
 constexpr std::string_view kHeadAfterTitle =
-    "</title>\r\n</head>\r\n<body>\r\n<pre style=\"font-family: 'Courier New', monospace; font-size: 13px\">\r\n";
-constexpr std::string_view kTail = "</pre>\r\n</body>\r\n</html>\r\n";
+    "</title>\r\n</head>\r\n<body>\r\n<pre style=\"font-family: 'Courier New', monospace; font-size: 13px\"><code>";
+// Nothing follows the text: some readers add a blank to the last line for any white space there.
+constexpr std::string_view kTail = "</code></pre></body></html>";
 
 std::string Css(const TokenStyle& style) {
   std::string css;

@@ -169,6 +169,17 @@ ReplaceAnswer AnswerReplacement(std::string_view searchText, std::string_view re
   return searchText == replaceText ? ReplaceAnswer::Skip : ask();
 }
 
+std::string TextBetween(const std::vector<std::string>& lines, TextPlace from, TextPlace to) {
+  std::string text;
+  for (size_t line = from.line; line <= to.line && line < lines.size(); ++line) {
+    const size_t start = line == from.line ? std::min(from.column, lines[line].size()) : 0;
+    const size_t end = line == to.line ? std::min(to.column, lines[line].size()) : lines[line].size();
+    if (line > from.line) text += '\n';
+    if (start < end) text.append(lines[line], start, end - start);
+  }
+  return text;
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   for (size_t start = 0;;) {

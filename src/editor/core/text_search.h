@@ -82,6 +82,9 @@ SearchOutcome SearchAndReplace(std::vector<std::string>& lines, const SearchRequ
 ReplaceAnswer AnswerReplacement(std::string_view searchText, std::string_view replaceText,
                                 const std::function<ReplaceAnswer()>& ask);
 
+// The text from one place to a later one, lines joined by LF.
+std::string TextBetween(const std::vector<std::string>& lines, TextPlace from, TextPlace to);
+
 // The document's text (lines joined by LF) as lines, and back.
 std::vector<std::string> SplitLines(std::string_view text);
 std::string JoinLines(const std::vector<std::string>& lines);

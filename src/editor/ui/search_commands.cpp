@@ -7,7 +7,7 @@
 #include "editor/ui/code_edit_places.h"
 #include "editor/ui/tconfirm_replace_dialog.h"
 #include "editor/ui/text_search_dialog.h"
-#include "platform/ui/qt_text.h"
+#include "text/cp1251_codec.h"
 
 namespace zelta {
 
@@ -38,15 +38,16 @@ bool SearchCommands::AskToSearchWholeText() {
 }
 
 void SearchCommands::RunSearch(bool replacing, bool backwards) {
+  std::vector<std::string> lines = SplitLines(Utf8ToCp1251(code_->Utf8Text().toStdString()));
+  const TextSelection selection = SelectionOf(*code_);
   std::optional<std::string> selected;
-  if (code_->hasSelectedText()) selected = FromQString(code_->selectedText());
+  if (!selection.Empty()) selected = TextBetween(lines, selection.Start(), selection.End());
   const SearchRun run = PlanSearchRun(settings_, replacing, backwards, selected);
   if (run.askWholeText) {
     if (!AskToSearchWholeText()) return;
     settings_.selectedOnly = false;
   }
-  std::vector<std::string> lines = SplitLines(Utf8ToCp1251(code_->Utf8Text().toStdString()));
-  const SearchRequest request{settings_.searchText, settings_.replaceText, run.options, SelectionOf(*code_)};
+  const SearchRequest request{settings_.searchText, settings_.replaceText, run.options, selection};
   const ReplacePrompt prompt = [this](const SearchMatch& match) {
     return AnswerReplacement(settings_.searchText, settings_.replaceText, [&] { return ConfirmReplacement(match); });
   };

@@ -239,7 +239,7 @@ TEST(HtmlExport, ACompleteUtf8DocumentInCourierNewWithoutBackground) {
   EXPECT_NE(html.find(std::string("<title>") + kHtmlExportTitle + "</title>"), std::string::npos);
   EXPECT_NE(html.find("font-family: 'Courier New'"), std::string::npos);
   EXPECT_EQ(html.find("background"), std::string::npos);
-  EXPECT_TRUE(html.ends_with("</html>\r\n"));
+  EXPECT_TRUE(html.ends_with("</html>"));
   EXPECT_NE(html.find("Привет"), std::string::npos) << "Cyrillic in UTF-8";
 }
 
@@ -253,9 +253,9 @@ TEST(HtmlExport, EscapesMarkupCharactersInPlainText) {
   };
   for (const auto& [text, body] : cases) {
     const std::string html = ExportDocument(ExportFormat::Html, text);
-    const std::string pre = "13px\">\r\n";
+    const std::string pre = "13px\"><code>";
     const size_t from = html.find(pre) + pre.size();
-    EXPECT_EQ(html.substr(from, html.find("</pre>") - from), body) << text;
+    EXPECT_EQ(html.substr(from, html.find("</code></pre>") - from), body) << text;
   }
 }
 

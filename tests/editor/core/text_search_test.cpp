@@ -245,6 +245,18 @@ TEST(ReplaceConfirmation, ReplacingATextByItselfChangesNothing) {
   EXPECT_EQ(asked, 0);
 }
 
+TEST(DocumentLines, TextBetweenTwoPlaces) {
+  const std::vector<std::string> lines = {"abc", "", "de"};
+  const struct {
+    TextPlace from;
+    TextPlace to;
+    std::string text;
+  } cases[] = {
+      {{0, 1}, {0, 3}, "bc"}, {{0, 2}, {2, 1}, "c\n\nd"}, {{1, 0}, {1, 0}, ""}, {{0, 0}, {2, 9}, "abc\n\nde"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextBetween(lines, c.from, c.to), c.text) << c.text;
+}
+
 TEST(DocumentLines, SplitAndJoinAtLineFeeds) {
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {"", {""}}, {"a", {"a"}}, {"a\nb", {"a", "b"}}, {"a\n", {"a", ""}}, {"\n\n", {"", "", ""}}};
