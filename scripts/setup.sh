@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libqscintilla2-qt6-dev libx11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core locales shared-mime-info desktop-file-utils xdg-utils
+  unrtf
 )
 
 as_root() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/app/export_commands.h"
 #include "editor/app/project_split_commands.h"
 #include "platform/terminal_text.h"
 #include "text/cp1251_literal.h"
@@ -31,6 +32,9 @@ constexpr CommandLineOption kOptions[] = {
      "записать каждую функцию проекта SOURCE.ztc в файл <имя>.ztf и их список в LIST.ztfs"_cp1251, SplitCommand},
     {"--assemble", "LIST.ztfs", 1, "собрать функции, названные в LIST.ztfs, в проект LIST.ztc рядом с ним"_cp1251,
      AssembleCommand},
+    {"--export-html", "SOURCE OUT.html", 2, "записать документ SOURCE с подсветкой в OUT.html"_cp1251,
+     ExportHtmlCommand},
+    {"--export-rtf", "SOURCE OUT.rtf", 2, "записать документ SOURCE с подсветкой в OUT.rtf"_cp1251, ExportRtfCommand},
     {"--help", "", 0, "показать этот список"_cp1251, ShowHelp},
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
+#include <iostream>
 
 #include "editor/app/command_line.h"
 #include "editor/core/file_type_registration.h"

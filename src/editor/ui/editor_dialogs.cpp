@@ -47,6 +47,19 @@ std::optional<QString> QtEditorDialogs::ChooseFileToSave(QWidget* parent) {
   return RunFileDialog(dialog);
 }
 
+std::optional<QString> QtEditorDialogs::ChooseExportFile(QWidget* parent, ExportFormat format) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (format == ExportFormat::Html) {
+    dialog.setNameFilters({QString::fromUtf8("Файлы HTML  (*.html)"), QString::fromUtf8("Файлы HTM (*.htm)")});
+    return RunFileDialog(dialog, QStringLiteral("html"));
+  }
+  dialog.setNameFilters({QString::fromUtf8("Файлы RTF (*.rtf)")});
+  return RunFileDialog(dialog, QStringLiteral("rtf"));
+}
+
 void QtEditorDialogs::ShowError(QWidget* parent, const Failure& failure) {
   QMessageBox::critical(parent, kTitle, ToQString(failure.text));
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "editor/core/document_export.h"
 #include "editor/core/failure.h"
 
 class QWidget;
@@ -21,6 +22,8 @@ class EditorDialogs {
   // The open and save dialogs; nothing when cancelled.
   virtual std::optional<QString> ChooseFileToOpen(QWidget* parent) = 0;
   virtual std::optional<QString> ChooseFileToSave(QWidget* parent) = 0;
+  // The save dialog of an export, with the format's filters; no question before replacing a file.
+  virtual std::optional<QString> ChooseExportFile(QWidget* parent, ExportFormat format) = 0;
   // A failed file operation or build: its text in an error box.
   virtual void ShowError(QWidget* parent, const Failure& failure) = 0;
   // A warning with an OK button.
@@ -38,6 +41,7 @@ class QtEditorDialogs : public EditorDialogs {
   SaveAnswer AskToSave(QWidget* parent) override;
   std::optional<QString> ChooseFileToOpen(QWidget* parent) override;
   std::optional<QString> ChooseFileToSave(QWidget* parent) override;
+  std::optional<QString> ChooseExportFile(QWidget* parent, ExportFormat format) override;
   void ShowError(QWidget* parent, const Failure& failure) override;
   void ShowWarning(QWidget* parent, const QString& text) override;
   std::optional<QString> ChooseFunctionListToSave(QWidget* parent) override;

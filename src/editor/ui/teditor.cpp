@@ -18,6 +18,7 @@
 #include "editor/ui/document_files.h"
 #include "editor/ui/editor_icons.h"
 #include "editor/ui/keyboard_state.h"
+#include "editor/ui/search_commands.h"
 #include "editor/ui/status_panels.h"
 #include "editor/ui/tabout.h"
 #include "editor/ui/taddtodof.h"
@@ -54,6 +55,7 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
   codeEdit_ = new CodeEdit(this);
   codeEdit_->setObjectName(QStringLiteral("codeEdit"));
   setCentralWidget(codeEdit_);
+  searchCommands_ = new SearchCommands(this, codeEdit_);
   statusPanels_ = std::make_unique<StatusPanels>(statusBar());
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   CreateCommands();

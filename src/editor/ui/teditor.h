@@ -29,6 +29,7 @@ namespace zelta {
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
 class CodeEdit;
+class SearchCommands;
 class StatusPanels;
 class Tabout;
 class Taddtodof;
@@ -55,6 +56,7 @@ class Teditor : public QMainWindow {
   const DocumentState& document() const { return document_; }
   CodeEdit* codeEdit() const { return codeEdit_; }
   StatusPanels& statusPanels() const { return *statusPanels_; }
+  SearchCommands& searchCommands() const { return *searchCommands_; }
   // The command actions by their object names (menu items, toolbar buttons, context menu).
   QAction* action(const QString& name) const;
   bool compileRunning() const;
@@ -123,6 +125,8 @@ class Teditor : public QMainWindow {
   void ShowLanguageHelp();                          // zeltahelp1Execute
   void HelpOnWordAtCaret();                         // codeKeyDown, F1
   void ShowCodeGenerator();                         // CodeGenTool1Click
+  // "Файл > Экспорт": the document with its highlighting, to a file chosen in a save dialog.
+  void ExportWithDialog(ExportFormat format);
 
   // Status bar and caption.
   void TextChanged();  // codeChange
@@ -134,6 +138,7 @@ class Teditor : public QMainWindow {
   DocumentState document_;
   HandOffFiles handOff_;
   CodeEdit* codeEdit_ = nullptr;
+  SearchCommands* searchCommands_ = nullptr;
   ZeltaLexer* lexer_ = nullptr;
   std::unique_ptr<StatusPanels> statusPanels_;
   QMenu* contextMenu_ = nullptr;

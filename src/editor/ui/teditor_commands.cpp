@@ -7,6 +7,7 @@
 
 #include "editor/ui/code_edit.h"
 #include "editor/ui/editor_icons.h"
+#include "editor/ui/search_commands.h"
 #include "editor/ui/teditor.h"
 
 namespace zelta {
@@ -52,8 +53,8 @@ void Teditor::CreateCommands() {
       {"Файл", nullptr, "", "", "", {}},
       {"Файл", "fileSettings", "Настройки", "", "Настройки Zelta Editor", {}},
       {"Файл", nullptr, "", "", "", {}},
-      {"Файл/Экспорт", "exportRtf", "В .rtf", "", "Экспорт в .rtf", {}},
-      {"Файл/Экспорт", "exportHtml", "В .html", "", "Экспорт в .html", {}},
+      {"Файл/Экспорт", "exportRtf", "В .rtf", "", "Экспорт в .rtf", [this] { ExportWithDialog(ExportFormat::Rtf); }},
+      {"Файл/Экспорт", "exportHtml", "В .html", "", "Экспорт в .html", [this] { ExportWithDialog(ExportFormat::Html); }},
       {"Файл", nullptr, "", "", "", {}},
       {"Файл", "fileExit", "Выйти", "Ctrl+Q", "Выйти из программы", member(&Teditor::ExitCommand)},
       {"Правка", "editUndo", "Отменить", "Ctrl+Z", "Отмена предыдущей операции", [this] { codeEdit_->undo(); }},
@@ -63,9 +64,10 @@ void Teditor::CreateCommands() {
       {"Правка", "editCopy", "Копировать", "Ctrl+C", "Копировать выделенное в буфер обмена", [this] { codeEdit_->copy(); }},
       {"Правка", "editPaste", "Вставить", "Ctrl+V", "Вставить из буфера", [this] { codeEdit_->paste(); }},
       {"Правка", nullptr, "", "", "", {}},
-      {"Правка", "editFind", "Найти...", "Ctrl+F", "Найти текст", {}},
-      {"Правка", "editReplace", "Найти и заменить...", "", "Найти и заменить текст", {}},
-      {"Правка", "editFindNext", "Найти далее", "F3", "", {}},
+      {"Правка", "editFind", "Найти...", "Ctrl+F", "Найти текст", [this] { searchCommands_->ShowSearchDialog(false); }},
+      {"Правка", "editReplace", "Найти и заменить...", "", "Найти и заменить текст",
+       [this] { searchCommands_->ShowSearchDialog(true); }},
+      {"Правка", "editFindNext", "Найти далее", "F3", "", [this] { searchCommands_->FindNext(); }},
       {"Компиляция", "compileAndRun", "Скомпилировать и запустить", "F9", "Скомпилировать и запустить проект",
        member(&Teditor::CompileAndRun)},
       {"Компиляция", "compileWithoutRun", "Компиляция без запуска", "Ctrl+F9", "Скомпилировать проект без запуска",

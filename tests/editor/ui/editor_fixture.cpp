@@ -50,6 +50,11 @@ bool ScriptedDialogs::AskToOpenAssembled(QWidget*) {
   return answer;
 }
 
+std::optional<QString> ScriptedDialogs::ChooseExportFile(QWidget*, ExportFormat) {
+  ++log_->exportDialogs;
+  return NextFile();
+}
+
 EditorFixture::EditorFixture(const std::string& stub) {
   CopyFromToolchain(tool(), {"build.exe"});
   temp.Write("tool/Zelta.dat", stub);

@@ -27,6 +27,7 @@ struct DialogLog {
   int openDialogs = 0;
   int listDialogs = 0;      // the function list dialogs of the split and the assembly
   int openAssembledQuestions = 0;
+  int exportDialogs = 0;
   std::vector<QString> errors;
   std::vector<QString> warnings;
 };
@@ -41,6 +42,7 @@ class ScriptedDialogs : public EditorDialogs {
   SaveAnswer AskToSave(QWidget*) override;
   std::optional<QString> ChooseFileToOpen(QWidget*) override;
   std::optional<QString> ChooseFileToSave(QWidget*) override;
+  std::optional<QString> ChooseExportFile(QWidget*, ExportFormat) override;
   void ShowError(QWidget*, const Failure& failure) override { log_->errors.push_back(ToQString(failure.text)); }
   void ShowWarning(QWidget*, const QString& text) override { log_->warnings.push_back(text); }
   std::optional<QString> ChooseFunctionListToSave(QWidget*) override;
