@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,18 +74,42 @@ int CreateTemporaryBeside(const std::string& native, std::string& temporary) {
   }
 }
 
-}  // namespace
-
-std::string ReadFileBytes(std::string_view path) {
-  const std::string native = LookedUpNativePath(path);
+// Opens a file for reading, refusing a folder; its size in `info`.
+int OpenForReading(std::string_view path, const std::string& native, struct stat& info) {
   const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) Fail(path, native, errno);
-  struct stat info {};
   if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     close(fd);
     throw NumberedError(kPathFileAccessError, std::string(path));
   }
+  return fd;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(std::string_view path) {
+  const std::string native = LookedUpNativePath(path);
+  struct stat info {};
+  const int fd = OpenForReading(path, native, info);
   return ReadToEnd(fd, path, native, static_cast<std::size_t>(info.st_size), std::numeric_limits<std::size_t>::max() - 1);
+}
+
+MappedFile::MappedFile(std::string_view path) {
+  const std::string native = LookedUpNativePath(path);
+  struct stat info {};
+  const int fd = OpenForReading(path, native, info);
+  size_ = static_cast<std::size_t>(info.st_size);
+  if (size_ > 0) address_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+  const int error = errno;
+  close(fd);
+  if (address_ == MAP_FAILED) {
+    address_ = nullptr;
+    Fail(path, native, error);
+  }
+}
+
+MappedFile::~MappedFile() {
+  if (address_) munmap(address_, size_);
 }
 
 std::string ReadOrdinaryFileBytes(std::string_view path, std::size_t maxBytes) {

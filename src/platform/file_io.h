@@ -18,6 +18,22 @@ std::string ReadFileBytes(std::string_view path);
 // error (75), without waiting for a writer; a longer file with overflow (6).
 std::string ReadOrdinaryFileBytes(std::string_view path, std::size_t maxBytes);
 
+// A file's bytes mapped read-only while the object lives, found and refused as ReadFileBytes finds
+// and refuses them: a large file read without copying it.
+class MappedFile {
+ public:
+  explicit MappedFile(std::string_view path);
+  ~MappedFile();
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  std::string_view bytes() const { return {static_cast<const char*>(address_), size_}; }
+
+ private:
+  void* address_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // Deletes the file when an ordinary file of that name exists.
 void DeleteFileIfExists(std::string_view path);
 

@@ -54,6 +54,24 @@ TEST(ReadOrdinaryFileBytes, ReadsOrdinaryFilesUpToTheLimitAndNothingElse) {
   }
 }
 
+TEST(MappedFile, ShowsTheBytesOfAFileFoundAsReadFileBytesFindsIt) {
+  test::TempFolder temp;
+  temp.Write("Zelta.dat", std::string("stub\0bytes", 10));
+  temp.Write("empty.dat", "");
+  fs::create_directory(temp.path() / "folder.dat");
+  EXPECT_EQ(MappedFile(temp.slashed() + "zelta.DAT").bytes(), std::string("stub\0bytes", 10));
+  EXPECT_EQ(MappedFile(temp.slashed() + "empty.dat").bytes(), "");
+  for (const auto& [name, number] : {std::pair{"folder.dat", kPathFileAccessError}, std::pair{"missing.dat", kFileNotFound}}) {
+    try {
+      MappedFile mapped(temp.slashed() + name);
+      ADD_FAILURE() << name;
+    } catch (const NumberedError& error) {
+      EXPECT_EQ(error.number(), number) << name;
+      EXPECT_EQ(error.file(), temp.slashed() + name);
+    }
+  }
+}
+
 TEST(ByteFileWriter, AReplacingFileGetsItsNameOnlyWhenClosed) {
   test::TempFolder temp;
   const std::string path = temp.slashed() + "BUILD_.EXE";

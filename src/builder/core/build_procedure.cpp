@@ -75,15 +75,13 @@ std::string ScrambledProgramText(const std::string& text) {
   return ScrambleText(text);
 }
 
-// The stub, refused when the program tail written after it could not be found again: the
-// reader takes the first run of five 0x7C bytes as the marker.
-std::string ReadStub(const std::string& path) {
-  std::string stub = ReadFileBytes(path);
-  if (stub.find(MarkerBytes()) != std::string::npos)
+// Refuses a stub after which the program tail could not be found again: the reader takes the
+// first run of five 0x7C bytes as the marker.
+void CheckStub(std::string_view stub, const std::string& path) {
+  if (stub.find(MarkerBytes()) != std::string_view::npos)
     throw NumberedError(kInvalidArgument, path, std::string(build_messages::kStubHoldsMarker));
   if (!stub.empty() && stub.back() == MarkerBytes().front())
     throw NumberedError(kInvalidArgument, path, std::string(build_messages::kStubEndsWithMarkerByte));
-  return stub;
 }
 
 // Writes the rest of the text from `written` on, in slices between which windows are served; a
@@ -119,14 +117,16 @@ void WriteProgramImage(const BuildData& data, const BuildEnvironment& env, StepR
   std::string scrambled;
   steps.Run([&] { scrambled = ScrambledProgramText(data.text); });
   steps.Run([&] { DeleteFileIfExists(data.outputPath); });
-  std::string stub;
+  std::optional<MappedFile> stub;
   // Written under a temporary name and given the output's name only when complete.
   std::optional<ByteFileWriter> output;
   steps.Run([&] {
-    stub = ReadStub(env.buildFolder + kStubName);
+    const std::string stubPath = env.buildFolder + kStubName;
+    stub.emplace(stubPath);
+    CheckStub(stub->bytes(), stubPath);
     output.emplace(data.outputPath, Placement::Replacing);
   });
-  steps.Run([&] { output->Write(stub); });
+  steps.Run([&] { output->Write(stub->bytes()); });
   steps.Run([&] { output->Write(MarkerBytes()); });
   steps.Run([&] {
     if (data.entryCode.size() != 2)
