@@ -91,7 +91,8 @@ std::string ReadFileBytes(std::string_view path) {
   const std::string native = LookedUpNativePath(path);
   struct stat info {};
   const int fd = OpenForReading(path, native, info);
-  return ReadToEnd(fd, path, native, static_cast<std::size_t>(info.st_size), std::numeric_limits<std::size_t>::max() - 1);
+  constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max() - 1;  // one byte past it still counts
+  return ReadToEnd(fd, path, native, static_cast<std::size_t>(info.st_size), kAnySize);
 }
 
 MappedFile::MappedFile(std::string_view path) {
