@@ -1,60 +1,25 @@
-// Linking a project of about 32,767 characters with 1,000 functions spread over the project file
-// and 5 libraries, and writing its image.
+// Linking the 30,000-character project (1,000 functions over the project file and 5 libraries) in
+// process, and writing its image.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
+#include "bench_project.h"
 #include "builder/core/builder_startup.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace zelta;
+using bench::BenchProject;
 
-constexpr int kFunctions = 1000;
-constexpr int kLibraries = 5;
-
-// One function: a header, a call of the next function, the end.
-std::string Function(int n) {
-  return "FUNCTION Fn" + std::to_string(n) + "\r\n Fn" + std::to_string((n + 1) % kFunctions) + "\r\nENDFUNC\r\n";
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-struct Project {
-  Project() {
-    char pattern[] = "/tmp/zelta-bench-XXXXXX";
-    folder = mkdtemp(pattern);
-    const int perFile = kFunctions / (kLibraries + 1);
-    std::string main;
-    for (int lib = 0; lib < kLibraries; ++lib) {
-      std::string text;
-      for (int n = lib * perFile; n < (lib + 1) * perFile; ++n) text += Function(n);
-      WriteFile(folder / "LIB" / ("lib" + std::to_string(lib) + ".zti"), text);
-      main += "#INCLUDE lib" + std::to_string(lib) + ".zti\r\n";
-    }
-    for (int n = kLibraries * perFile; n < kFunctions; ++n) main += Function(n);
-    main += "FUNCTION MAIN\r\nFn0 1\r\nHALT\r\nENDFUNC\r\n";
-    WriteFile(folder / "BUILD_", main);
-    WriteFile(folder / "Zelta.dat", std::string(1 << 20, 'S'));
-  }
-  ~Project() { fs::remove_all(folder); }
-  fs::path folder;
+// The project with a 1 MiB stub beside it.
+struct StubbedProject : BenchProject {
+  StubbedProject() { bench::WriteFile(folder() / "Zelta.dat", std::string(1 << 20, 'S')); }
 };
 
 void BM_LinkProject(benchmark::State& state) {
-  const Project project;
-  const std::string tool = project.folder.string() + "/";
+  const StubbedProject project;
+  const std::string tool = project.slashed();
   const BuildEnvironment env{tool, tool, '.', {}};
   size_t linkedLength = 0;
-  size_t sourceLength = fs::file_size(project.folder / "BUILD_");
-  for (const auto& library : fs::directory_iterator(project.folder / "LIB")) sourceLength += library.file_size();
   for (auto _ : state) {
     BuildData data = HandOffBuildData(tool);
     StepRunner steps([](const NumberedError&) { return false; });
@@ -62,15 +27,15 @@ void BM_LinkProject(benchmark::State& state) {
     linkedLength = data.text.size();
     benchmark::DoNotOptimize(data.text.data());
   }
-  state.counters["source_chars"] = static_cast<double>(sourceLength);
+  state.counters["source_chars"] = static_cast<double>(project.SourceLength());
   state.counters["linked_chars"] = static_cast<double>(linkedLength);
-  state.counters["functions"] = kFunctions;
+  state.counters["functions"] = BenchProject::kFunctions;
 }
 BENCHMARK(BM_LinkProject)->Unit(benchmark::kMillisecond);
 
 void BM_BuildImage(benchmark::State& state) {
-  const Project project;
-  const std::string tool = project.folder.string() + "/";
+  const StubbedProject project;
+  const std::string tool = project.slashed();
   const BuildEnvironment env{tool, tool, '.', {}};
   for (auto _ : state) {
     BuildData data = HandOffBuildData(tool);

@@ -24,7 +24,7 @@ constexpr uint16_t PlainCode(int ordinal) { return static_cast<uint16_t>(ordinal
 // Codes for every ordinal; index 0 is unused.
 using CodeTable = std::array<uint16_t, kMaxFunctionCount + 1>;
 
-CodeTable MakeCodeTable() {
+constexpr CodeTable MakeCodeTable() {
   CodeTable table{};
   unsigned substitute = 0x8000;
   auto nextSafeSubstitute = [&substitute]() {
@@ -38,10 +38,8 @@ CodeTable MakeCodeTable() {
   return table;
 }
 
-const CodeTable& Codes() {
-  static const CodeTable table = MakeCodeTable();
-  return table;
-}
+// Made when compiling: a program that numbers its functions does not compute the table first.
+constexpr CodeTable kCodes = MakeCodeTable();
 
 }  // namespace
 
@@ -49,7 +47,7 @@ bool IsSafeFunctionCode(unsigned char first, unsigned char second) { return IsSa
 
 std::string MakeFunctionCode(int ordinal) {
   if (ordinal < 1 || ordinal > kMaxFunctionCount) throw std::out_of_range("function ordinal");
-  const uint16_t code = Codes()[ordinal];
+  const uint16_t code = kCodes[ordinal];
   return {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
 }
 

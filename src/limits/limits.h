@@ -13,6 +13,11 @@ namespace zelta {
 inline constexpr std::size_t kMaxProgramTextLength = 32767;
 // Function headers in a program: the Builder numbers them with a signed 16-bit counter.
 inline constexpr int kMaxFunctionCount = 32767;
+// Bytes of source that one build reads, the project file and its libraries together, and so at
+// most in one file: 4 MiB, 128 times the longest linked text, far more than a program can need
+// (comments, blank lines and leading blanks are dropped; UTF-8 takes two bytes for a Cyrillic
+// letter), yet few enough that a device or an endless file named as a library cannot exhaust memory.
+inline constexpr std::size_t kMaxSourceBytes = std::size_t{4} << 20;
 // Failures in a row of one build step: a failure that a retry cannot cure would be reported for ever.
 inline constexpr int kMaxBuildStepFailures = 3;
 

@@ -28,17 +28,21 @@ std::string ErrorDescription(int number);
 // missing as well (the caller says which, since only it knows the path).
 int ErrorNumberFromErrno(int error, bool folderMissing = false);
 
-// A failure with its number and the file it concerns (empty when none).
+// A failure with its number, the file it concerns and its cause in the system's words (each
+// empty when none).
 class NumberedError : public std::exception {
  public:
-  NumberedError(int number, std::string file) : number_(number), file_(std::move(file)) {}
+  NumberedError(int number, std::string file, std::string cause = {})
+      : number_(number), file_(std::move(file)), cause_(std::move(cause)) {}
   int number() const { return number_; }
   const std::string& file() const { return file_; }
+  const std::string& cause() const { return cause_; }
   const char* what() const noexcept override { return "numbered error"; }
 
  private:
   int number_;
   std::string file_;
+  std::string cause_;
 };
 
 }  // namespace zelta

@@ -17,6 +17,7 @@ std::string FailureHeadline(int number) { return FailureTitle(number) + ": " + E
 std::string WriteFailureLine(const NumberedError& error) {
   std::string line = FailureLinePrefix() + " " + FailureHeadline(error.number());
   if (!error.file().empty()) line += " (" + error.file() + ")";
+  if (!error.cause().empty()) line += ": " + error.cause();
   return line;
 }
 

@@ -28,8 +28,10 @@ std::string FailureTitle(int number);
 std::string FailureHeadline(int number);
 
 // The one line the Builder writes to standard error when a build ends on a failure:
-// "build.exe: Ошибка N: <description>", then " (<file>)" when the failure names a file.
-// Code page 1251; the Builder writes it in the terminal's charset.
+// "build.exe: Ошибка N: <description>", then " (<file>)" when the failure names a file, then
+// ": <cause>" when it has one ("в программе нет функции MAIN"; a library and every place it was
+// looked for; "<file>:<line>: символ U+00E9 ..."). Code page 1251; the Builder writes it in the
+// terminal's charset.
 std::string WriteFailureLine(const NumberedError& error);
 
 // The last failure line in the Builder's standard error (converted to code page 1251), from its

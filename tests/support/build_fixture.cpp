@@ -1,5 +1,7 @@
 #include "support/build_fixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "image/function_code.h"
@@ -9,6 +11,14 @@ namespace zelta::test {
 BuildFixture::BuildFixture() {
   temp.Write("tool/Zelta.dat", kTestStub);
   temp.Write("cwd/.keep", "");
+}
+
+std::vector<std::string> BuildFixture::ToolFiles() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(temp.path() / "tool"))
+    if (!entry.is_directory()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 BuildRun BuildFixture::Build(char decimalSeparator, int answers) const {

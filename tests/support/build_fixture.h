@@ -28,6 +28,8 @@ class BuildFixture {
   void WriteSource(std::string_view bytes) const { temp.Write("tool/BUILD_", bytes); }
   void WriteLibrary(const std::string& name, std::string_view bytes) const { temp.Write("tool/LIB/" + name, bytes); }
   std::string OutputBytes() const { return ReadBytes(temp.path() / "tool" / "BUILD_.EXE"); }
+  // The names of the files (not folders) in the toolchain folder, sorted.
+  std::vector<std::string> ToolFiles() const;
 
   // Links and writes the image; `answers` reports are answered, then nobody answers.
   BuildRun Build(char decimalSeparator = '.', int answers = 3) const;

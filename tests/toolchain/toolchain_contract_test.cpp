@@ -19,6 +19,11 @@ TEST(ToolchainContract, FailureLineNamesTheProgramTheFailureAndItsFile) {
        "build.exe: Ошибка 5: Недопустимый вызов процедуры или аргумент (/t/BUILD_.EXE)"},
       {NumberedError(kOverflow, ""), "build.exe: Ошибка 6: Переполнение"},
       {NumberedError(kFileNotFound, Cp("/т/Zelta.dat")), "build.exe: Ошибка 53: Файл не найден (/т/Zelta.dat)"},
+      {NumberedError(kInvalidArgument, "", Cp("в программе нет функции MAIN")),
+       "build.exe: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN"},
+      {NumberedError(kFileNotFound, "/c/x.zti", Cp("библиотека «x.zti» не найдена; искали: /t/LIB/x.zti, /c/x.zti")),
+       "build.exe: Ошибка 53: Файл не найден (/c/x.zti): библиотека «x.zti» не найдена; искали: /t/LIB/x.zti, "
+       "/c/x.zti"},
   };
   for (const Case& c : cases) EXPECT_EQ(WriteFailureLine(c.error), Cp(c.line)) << c.line;
 }
@@ -40,7 +45,8 @@ TEST(ToolchainContract, FindsTheLastFailureLineOfTheBuildersStandardError) {
 }
 
 TEST(ToolchainContract, TheEditorFindsTheLineTheBuilderWrites) {
-  for (const NumberedError& error : {NumberedError(kDiskFull, "/t/BUILD_.EXE"), NumberedError(kOverflow, "")}) {
+  for (const NumberedError& error : {NumberedError(kDiskFull, "/t/BUILD_.EXE"), NumberedError(kOverflow, ""),
+                                     NumberedError(kInvalidArgument, "", Cp("/t/a.ztc:3: символ U+00E9 ..."))}) {
     const std::string line = WriteFailureLine(error);
     EXPECT_EQ(FindFailureLine("Qt: a warning\n" + line + "\n"), line);
   }

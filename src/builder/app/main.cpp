@@ -1,16 +1,13 @@
 // build.exe: builds the hand-off source of its own folder into the hand-off output and ends. No
-// arguments are read.
-#include <QApplication>
-#include <QElapsedTimer>
+// arguments are read. Qt is loaded in GUI mode only, and only when there is something to build.
 #include <clocale>
 #include <iostream>
 
+#include "builder/app/build_window_loader.h"
 #include "builder/core/builder_startup.h"
-#include "builder/ui/frm_main.h"
 #include "platform/paths.h"
 #include "platform/regional_settings_reader.h"
 #include "platform/tty_message_box.h"
-#include "platform/ui/qt_message_box.h"
 #include "platform/ui_mode.h"
 
 namespace {
@@ -22,25 +19,10 @@ int BuildOnTerminal(BuildData& data, const BuildEnvironment& env) {
   return ExitStatus(RunBuild(data, env, ReportInMessageBoxes(boxes)), std::cerr);
 }
 
-int BuildInWindow(int argc, char** argv, BuildData& data, BuildEnvironment env) {
-  QApplication app(argc, argv);
-  frmMain window;
-  window.setEnabled(false);
-  QApplication::processEvents();
-  // Serve window events during the build, but not more often than every 10 ms.
-  QElapsedTimer sinceYield;
-  sinceYield.start();
-  env.yield = [&sinceYield] {
-    if (sinceYield.elapsed() < 10) return;
-    QApplication::processEvents();
-    sinceYield.restart();
-  };
-  QtMessageBoxes boxes;
-  const auto failure = RunBuild(data, env, ReportInMessageBoxes(boxes));
-  window.setEnabled(true);
-  window.show();
-  QApplication::processEvents();
-  return ExitStatus(failure, std::cerr);
+int BuildInWindow(int& argc, char** argv, BuildData& data, const BuildEnvironment& env) {
+  const std::unique_ptr<BuildWindow> window = LoadBuildWindow(argc, argv);
+  if (!window) return 1;
+  return BuildWithWindow(data, env, *window, std::cerr);
 }
 
 }  // namespace

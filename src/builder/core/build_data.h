@@ -1,6 +1,7 @@
 // The Builder's build data: everything one build works on, fresh for each build.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct FunctionCodeRecord {
 struct BuildData {
   std::string sourcePath;  // the main window's source field
   std::string outputPath;  // the main window's output field
+  std::size_t sourceBytes = 0;  // bytes read from the project file and its libraries so far
   std::vector<std::string> lineTable;
   std::vector<FunctionCodeRecord> functionCodes;
   std::string entryCode;  // code of the header named MAIN; empty when there is none

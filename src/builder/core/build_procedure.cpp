@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "builder/core/build_messages.h"
 #include "builder/core/library_path.h"
 #include "builder/core/linker.h"
 #include "builder/core/source_reader.h"
@@ -19,13 +20,32 @@ void Yield(const BuildEnvironment& env) {
   if (env.yield) env.yield();
 }
 
-std::string ReadSource(std::string_view path) { return ReadSourceText(ReadFileBytes(path)); }
+// A file's text by the reading rules, counted against the bytes that one build may read.
+std::string ReadSource(std::string_view path, BuildData& data) {
+  const SourceFile file = ReadSourceFile(path);
+  data.sourceBytes += file.fileBytes;
+  if (data.sourceBytes > kMaxSourceBytes)
+    throw NumberedError(kOverflow, std::string(path), build_messages::SourceTooLong());
+  return JoinWithCrLf(file.lines);
+}
+
+// A library's text; a failure says which library, and where it was looked for when it was missing.
+std::string ReadLibrary(const std::string& name, BuildData& data, const BuildEnvironment& env) {
+  const std::string path = ResolveLibraryPath(name, env.buildFolder, env.currentFolder);
+  try {
+    return ReadSource(path, data);
+  } catch (const NumberedError& failure) {
+    const bool missing = failure.number() == kFileNotFound || failure.number() == kPathNotFound;
+    throw NumberedError(failure.number(), failure.file(),
+                        missing ? build_messages::LibraryNotFound(
+                                      name, LibraryPlaces(name, env.buildFolder, env.currentFolder))
+                                : build_messages::LibraryFailure(name, failure.cause()));
+  }
+}
 
 void InsertLibraries(BuildData& data, const BuildEnvironment& env, StepRunner& steps) {
   for (std::string& entry : data.lineTable) {
-    if (const auto name = IncludedLibraryName(entry)) {
-      steps.Run([&] { entry = ReadSource(ResolveLibraryPath(*name, env.buildFolder, env.currentFolder)); });
-    }
+    if (const auto name = IncludedLibraryName(entry)) steps.Run([&] { entry = ReadLibrary(*name, data, env); });
     Yield(env);
   }
 }
@@ -50,8 +70,18 @@ void Optimise(BuildData& data, const BuildEnvironment& env, StepRunner& steps) {
 
 // The scrambled text, at most kMaxProgramTextLength characters.
 std::string ScrambledProgramText(const std::string& text) {
-  if (text.size() > kMaxProgramTextLength) throw NumberedError(kOverflow, {});
+  if (text.size() > kMaxProgramTextLength)
+    throw NumberedError(kOverflow, {}, build_messages::ProgramTooLong(text.size()));
   return ScrambleText(text);
+}
+
+// Refuses a stub after which the program tail could not be found again: the reader takes the
+// first run of five 0x7C bytes as the marker.
+void CheckStub(std::string_view stub, const std::string& path) {
+  if (stub.find(MarkerBytes()) != std::string_view::npos)
+    throw NumberedError(kInvalidArgument, path, std::string(build_messages::kStubHoldsMarker));
+  if (!stub.empty() && stub.back() == MarkerBytes().front())
+    throw NumberedError(kInvalidArgument, path, std::string(build_messages::kStubEndsWithMarkerByte));
 }
 
 // Writes the rest of the text from `written` on, in slices between which windows are served; a
@@ -71,7 +101,7 @@ void WriteScrambledText(ByteFileWriter& output, std::string_view scrambled, size
 
 void LinkProgram(BuildData& data, const BuildEnvironment& env, StepRunner& steps) {
   std::string mainText;
-  steps.Run([&] { mainText = ReadSource(data.sourcePath); });
+  steps.Run([&] { mainText = ReadSource(data.sourcePath, data); });
   data.lineTable = SplitAtCrLf(mainText);
   Yield(env);
   InsertLibraries(data, env, steps);
@@ -87,16 +117,20 @@ void WriteProgramImage(const BuildData& data, const BuildEnvironment& env, StepR
   std::string scrambled;
   steps.Run([&] { scrambled = ScrambledProgramText(data.text); });
   steps.Run([&] { DeleteFileIfExists(data.outputPath); });
-  std::string stub;
+  std::optional<MappedFile> stub;
+  // Written under a temporary name and given the output's name only when complete.
   std::optional<ByteFileWriter> output;
   steps.Run([&] {
-    stub = ReadFileBytes(env.buildFolder + kStubName);
-    output.emplace(data.outputPath);
+    const std::string stubPath = env.buildFolder + kStubName;
+    stub.emplace(stubPath);
+    CheckStub(stub->bytes(), stubPath);
+    output.emplace(data.outputPath, FileKind::Program, Placement::Replacing);
   });
-  steps.Run([&] { output->Write(stub); });
+  steps.Run([&] { output->Write(stub->bytes()); });
   steps.Run([&] { output->Write(MarkerBytes()); });
   steps.Run([&] {
-    if (data.entryCode.size() != 2) throw NumberedError(kInvalidArgument, data.outputPath);
+    if (data.entryCode.size() != 2)
+      throw NumberedError(kInvalidArgument, {}, std::string(build_messages::kNoMainFunction));
     output->Write(data.entryCode);
   });
   steps.Run([&] { output->Write(LengthBytes(static_cast<int32_t>(scrambled.size()))); });

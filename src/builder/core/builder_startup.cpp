@@ -4,6 +4,7 @@
 
 #include "platform/paths.h"
 #include "platform/terminal_text.h"
+#include "text/cp1251_case.h"
 #include "toolchain/toolchain_contract.h"
 
 namespace zelta {
@@ -27,11 +28,21 @@ std::optional<NumberedError> RunBuild(BuildData& data, const BuildEnvironment& e
 }
 
 MessageBoxRequest ReportRequest(const NumberedError& error) {
-  return {FailureTitle(error.number()), ErrorDescription(error.number()), MessageIcon::Stop, MessageButtons::Ok};
+  std::string text = ErrorDescription(error.number());
+  if (!error.file().empty()) text += "\n" + error.file();
+  if (!error.cause().empty()) text += "\n" + ToUpper(error.cause().substr(0, 1)) + error.cause().substr(1);
+  return {FailureTitle(error.number()), text, MessageIcon::Stop, MessageButtons::Ok};
 }
 
 StepRunner::Report ReportInMessageBoxes(MessageBoxes& boxes) {
   return [&boxes](const NumberedError& error) { return boxes.Show(ReportRequest(error)).has_value(); };
+}
+
+int BuildWithWindow(BuildData& data, BuildEnvironment env, BuildWindow& window, std::ostream& standardError) {
+  env.yield = [&window] { window.Yield(); };
+  const auto failure = RunBuild(data, env, ReportInMessageBoxes(window.Boxes()));
+  window.ShowFinished();
+  return ExitStatus(failure, standardError);
 }
 
 int ExitStatus(const std::optional<NumberedError>& failure, std::ostream& standardError) {

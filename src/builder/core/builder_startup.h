@@ -12,6 +12,7 @@
 #include <string>
 
 #include "builder/core/build_procedure.h"
+#include "builder/core/build_window.h"
 #include "platform/message_box.h"
 
 namespace zelta {
@@ -22,10 +23,15 @@ BuildData HandOffBuildData(const std::string& buildFolder);
 // Runs the build; the failure that ended it, if any.
 std::optional<NumberedError> RunBuild(BuildData& data, const BuildEnvironment& env, const StepRunner::Report& report);
 
-// The build error report as a message box: the title "Ошибка N", the failure's description, the
-// Stop icon and OK. The report is answered when the box gives an answer.
+// The build error report as a message box: the title "Ошибка N", the failure's description with
+// the file it concerns and its cause on lines of their own, the Stop icon and OK. The report is
+// answered when the box gives an answer.
 MessageBoxRequest ReportRequest(const NumberedError& error);
 StepRunner::Report ReportInMessageBoxes(MessageBoxes& boxes);
+
+// A build in GUI mode: its reports in the window system's boxes, its events served while it runs,
+// the picture window shown when it has finished; then ExitStatus.
+int BuildWithWindow(BuildData& data, BuildEnvironment env, BuildWindow& window, std::ostream& standardError);
 
 // How the Builder ends after a build: 0, or the failure's number once its failure line has been
 // written to `standardError` in the terminal's charset.

@@ -5,11 +5,20 @@
 
 namespace zelta {
 
+std::vector<std::string> LibraryPlaces(std::string_view name, std::string_view buildFolder,
+                                       std::string_view currentFolder) {
+  std::vector<std::string> places;
+  if (ContainsSeparator(name)) places.emplace_back(name);
+  places.push_back(WithSeparator(buildFolder) + kLibraryFolderName + "/" + std::string(name));
+  places.push_back(WithSeparator(currentFolder) + std::string(name));
+  return places;
+}
+
 std::string ResolveLibraryPath(std::string_view name, std::string_view buildFolder, std::string_view currentFolder) {
-  if (ContainsSeparator(name) && OrdinaryFileExists(name)) return std::string(name);
-  const std::string fromLib = WithSeparator(buildFolder) + kLibraryFolderName + "/" + std::string(name);
-  if (OrdinaryFileExists(fromLib)) return fromLib;
-  return WithSeparator(currentFolder) + std::string(name);
+  const std::vector<std::string> places = LibraryPlaces(name, buildFolder, currentFolder);
+  for (size_t i = 0; i + 1 < places.size(); ++i)
+    if (OrdinaryFileExists(places[i])) return places[i];
+  return places.back();
 }
 
 }  // namespace zelta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "builder/core/build_messages.h"
 #include "image/function_code.h"
 #include "limits/limits.h"
 #include "numbers/numeric_literal.h"
@@ -48,7 +49,8 @@ bool IsLinkedLine(std::string_view line) {
 
 void NumberFunctionHeader(std::string& entry, BuildData& data) {
   if (!StartsWithUpper(entry, "FUNCTION")) return;
-  if (data.functionCodes.size() >= static_cast<size_t>(kMaxFunctionCount)) throw NumberedError(kOverflow, {});
+  if (data.functionCodes.size() >= static_cast<size_t>(kMaxFunctionCount))
+    throw NumberedError(kOverflow, {}, build_messages::TooManyFunctions());
   const std::string_view rest = std::string_view(entry).substr(8);
   const size_t brace = rest.find('{');
   std::string name;

@@ -1,27 +1,54 @@
 #include "builder/core/source_reader.h"
 
+#include "builder/core/build_messages.h"
+#include "limits/limits.h"
+#include "platform/error_numbers.h"
+#include "platform/file_io.h"
+#include "text/cp1251_codec.h"
+#include "text/utf8_text.h"
+
 namespace zelta {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string ToCp1251(std::string_view utf8, const std::string& path, size_t lineNumber) {
+  if (const auto missing = FirstCharacterMissingFromCp1251(utf8))
+    throw NumberedError(kInvalidArgument, {}, build_messages::CharacterMissing(path, lineNumber, *missing));
+  return Utf8ToCp1251(utf8);
+}
+
+}  // namespace
 
 std::string_view StripLeadingBlanks(std::string_view line) {
   const auto first = line.find_first_not_of(" \t");
   return first == std::string_view::npos ? std::string_view{} : line.substr(first);
 }
 
-std::string ReadSourceText(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  size_t start = 0;
-  bool first = true;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\r', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    if (!first) text += "\r\n";
-    text += StripLeadingBlanks(bytes.substr(start, end - start));
-    first = false;
-    start = end + 1;
-    if (end + 1 < bytes.size() && bytes[end + 1] == '\n') ++start;
+SourceFile ReadSourceBytes(std::string path, std::string_view bytes) {
+  SourceFile file;
+  file.path = std::move(path);
+  file.fileBytes = bytes.size();
+  if (IsMultiByteUtf8(bytes)) {
+    file.encoding = SourceEncoding::Utf8;
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   }
-  return text;
+  file.lineEnds = bytes.find('\r') == std::string_view::npos ? LineEnds::Lf : LineEnds::CrOrCrLf;
+  const char lineEnd = file.lineEnds == LineEnds::Lf ? '\n' : '\r';
+  for (size_t start = 0; start < bytes.size();) {
+    size_t end = bytes.find(lineEnd, start);
+    if (end == std::string_view::npos) end = bytes.size();
+    const std::string_view line = StripLeadingBlanks(bytes.substr(start, end - start));
+    file.lines.push_back(file.encoding == SourceEncoding::Utf8 ? ToCp1251(line, file.path, file.lines.size() + 1)
+                                                              : std::string(line));
+    start = end + 1;
+    if (lineEnd == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+  }
+  return file;
+}
+
+SourceFile ReadSourceFile(std::string_view path) {
+  return ReadSourceBytes(std::string(path), ReadOrdinaryFileBytes(path, kMaxSourceBytes));
 }
 
 }  // namespace zelta

@@ -1,7 +1,7 @@
 // Runs the steps of a build under the one build error report: a failing step is reported and,
 // once the report is closed, run again; the steps before it are not repeated. A step that fails
-// kMaxBuildStepFailures times in a row, or whose report nobody can answer, ends the build with its
-// failure.
+// kMaxBuildStepFailures times in a row, a failure that a retry cannot mend, or a report that
+// nobody can answer ends the build with the failure.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,14 @@
 
 namespace zelta {
 
+// Invalid argument (no MAIN, a character that code page 1251 lacks, a stub that cannot carry a
+// program) and overflow (too many functions, too long a text) come from the Builder's own checks
+// of what it has read, and a retry would find the same again. Every other failure concerns a
+// file that the user can free, create or replace while the report is shown.
+inline bool RetryCanMend(const NumberedError& failure) {
+  return failure.number() != kInvalidArgument && failure.number() != kOverflow;
+}
+
 class StepRunner {
  public:
   // Shows the report of a failure; false when nobody can answer it.
@@ -23,7 +31,8 @@ class StepRunner {
   // Throws the failure that ended the build.
   template <typename Step>
   void Run(Step&& step) {
-    if (const std::optional<NumberedError> failure = RetryStep(step, report_, kMaxBuildStepFailures)) throw *failure;
+    const auto answer = [this](const NumberedError& failure) { return report_(failure) && RetryCanMend(failure); };
+    if (const std::optional<NumberedError> failure = RetryStep(step, answer, kMaxBuildStepFailures)) throw *failure;
   }
 
  private:

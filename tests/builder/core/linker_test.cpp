@@ -68,8 +68,11 @@ TEST(Linker, CommentsBlankLinesAndLineEnds) {
       {"comments and blank lines dropped",
        Lines({"// a", "' b", "/* c */", "   /***{TODO:1;x}***/", "", " \t ", "MSG 1 // not a comment"}),
        "MSG 1 // not a comment"},
-      {"LF alone: one line, dropped whole when it begins with //", "//x\nFUNCTION Main\nENDFUNC", ""},
-      {"LF alone: one line judged by its beginning", "MSG 1\nMSG 2", "MSG 1\nMSG 2"},
+      {"a file without CR: lines end at LF", "//x\nFUNCTION Main\n  MSG 1\nENDFUNC\n",
+       Lines({"FUNCTION $<1> {}", "MSG 1", "ENDFUNC"})},
+      {"a file with a CR: a lone LF stays inside the line, dropped whole when it begins with //",
+       "//x\nFUNCTION Main\r\nENDFUNC", "ENDFUNC"},
+      {"a file with a CR: a lone LF line judged by its beginning", "MSG 1\nMSG 2\r\n", "MSG 1\nMSG 2"},
       {"the empty project", "", ""},
       {"leading blanks removed", "   \tMSG 1", "MSG 1"},
   }, '.');
@@ -109,7 +112,8 @@ TEST(Linker, TheFunctionCounterOverflowsPast32767Headers) {
   const auto run = fixture.Link();
   ASSERT_TRUE(run.failure);
   EXPECT_EQ(run.failure->number(), kOverflow);
-  EXPECT_EQ(run.reported, (std::vector<int>{6, 6, 6}));
+  EXPECT_EQ(run.failure->cause(), test::Cp("больше 32767 функций"));
+  EXPECT_EQ(run.reported, (std::vector<int>{6})) << "reported once: a retry would count the same headers again";
 }
 
 TEST(Linker, SplitAndIncludeNames) {

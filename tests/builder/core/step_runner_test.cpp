@@ -11,8 +11,8 @@ struct Outcome {
   bool ended = false;
 };
 
-// A step that fails `failures` times with 53, then succeeds.
-Outcome RunStep(int failures, bool answered) {
+// A step that fails `failures` times with `number`, then succeeds.
+Outcome RunStep(int failures, bool answered, int number = kFileNotFound) {
   Outcome outcome;
   StepRunner steps([&](const NumberedError&) {
     ++outcome.reports;
@@ -20,10 +20,10 @@ Outcome RunStep(int failures, bool answered) {
   });
   try {
     steps.Run([&] {
-      if (outcome.attempts++ < failures) throw NumberedError(kFileNotFound, "x");
+      if (outcome.attempts++ < failures) throw NumberedError(number, "x");
     });
   } catch (const NumberedError& error) {
-    EXPECT_EQ(error.number(), kFileNotFound);
+    EXPECT_EQ(error.number(), number);
     outcome.ended = true;
   }
   return outcome;
@@ -44,6 +44,23 @@ TEST(StepRunner, RetriesAFailedStepAfterEachReportUpToThreeFailures) {
     EXPECT_EQ(o.attempts, c.attempts) << c.failures;
     EXPECT_EQ(o.reports, c.reports) << c.failures;
     EXPECT_EQ(o.ended, c.ended) << c.failures;
+  }
+}
+
+TEST(StepRunner, FailuresThatARetryCannotMendAreReportedOnceAndEndTheBuild) {
+  struct Case { int number; int attempts, reports; bool ended; };
+  const Case cases[] = {
+      {kInvalidArgument, 1, 1, true},
+      {kOverflow, 1, 1, true},
+      {kDiskFull, 2, 1, false},         // space can be freed
+      {kPermissionDenied, 2, 1, false},  // a file can be unlocked
+      {kPathFileAccessError, 2, 1, false},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = RunStep(1, true, c.number);
+    EXPECT_EQ(o.attempts, c.attempts) << c.number;
+    EXPECT_EQ(o.reports, c.reports) << c.number;
+    EXPECT_EQ(o.ended, c.ended) << c.number;
   }
 }
 

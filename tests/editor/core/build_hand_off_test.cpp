@@ -67,19 +67,19 @@ TEST_F(HandOff, SuccessfulBuildLeavesAnExecutableProgramBesideTheSource) {
   EXPECT_EQ(test::ReadBytes(result.value() + ".ran"), "ran\n");
 }
 
-TEST_F(HandOff, FailedBuildIsReportedAndItsPartialImageNeverTaken) {
+TEST_F(HandOff, FailedBuildIsReportedAndNoImageIsTaken) {
   const std::string source = temp.Write("work/prog.ztc", "function other\r\nendfunc").string();
   ASSERT_TRUE(PrepareHandOff(files, source).ok());
   const BuilderEnd end = RunBuilder();
   ASSERT_EQ(end.exitStatus, 5) << end.standardError;
-  ASSERT_TRUE(fs::exists(temp.path() / "tool/BUILD_.EXE")) << "the Builder leaves a partial image";
+  ASSERT_FALSE(fs::exists(temp.path() / "tool/BUILD_.EXE")) << "the Builder leaves no partial image";
 
   const Result<std::string> result = FetchProgram(files, source, end);
   ASSERT_FALSE(result.ok());
   EXPECT_FALSE(fs::exists(temp.path() / "work/prog.exe"));
   EXPECT_EQ(Cp1251ToUtf8(result.failure().text),
             "Сборка не удалась.\nОшибка 5: Недопустимый вызов процедуры или аргумент\n"
-            "build.exe: Ошибка 5: Недопустимый вызов процедуры или аргумент (" + files.HandOffOutput() + ")")
+            "build.exe: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN")
       << "the Builder's own line is shown";
 }
 
