@@ -2,18 +2,8 @@
 
 namespace zelta::test {
 
-RegionalSettings CommaSettings() {
-  RegionalSettings settings;
-  settings.decimalSeparator = ',';
-  settings.groupSeparator = "\xA0";
-  return settings;
-}
+RegionalSettings CommaSettings() { return {.decimalSeparator = ',', .groupSeparator = "\xA0"}; }
 
-RegionalSettings PointSettings() {
-  RegionalSettings settings;
-  settings.decimalSeparator = '.';
-  settings.groupSeparator = ",";
-  return settings;
-}
+RegionalSettings PointSettings() { return {.decimalSeparator = '.', .groupSeparator = ","}; }
 
 }  // namespace zelta::test
