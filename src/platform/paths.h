@@ -12,6 +12,9 @@ namespace zelta {
 
 // The path of the running executable, and its folder ending with "/".
 std::string ExecutablePath();
+// A name that opens the running executable itself, whatever it is called or wherever it lies
+// (the file as it was started, also after a rename).
+inline constexpr std::string_view kRunningExecutableFile = "/proc/self/exe";
 std::string ExecutableFolder();
 std::string CurrentFolder();  // ends with "/"
 

@@ -40,14 +40,13 @@ bool NeedsConsoleWindow() {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  const std::string imagePath = OwnImagePath(ExecutablePath());
   const bool isTerminal = isatty(STDOUT_FILENO) == 1;
   std::unique_ptr<Host> host = MakeHost(argc, argv, isTerminal);
   Console console(std::cin, std::cout, isTerminal);
   if (NeedsConsoleWindow()) console.UseWindow(host->WindowConsole());
   Interpreter interpreter(ReadRegionalSettings(), *host, console);
   interpreter.appPath = ExecutableFolder();
-  const std::optional<std::string> entry = LoadProgram(interpreter, imagePath);
+  const std::optional<std::string> entry = LoadProgram(interpreter, kRunningExecutableFile);
   if (!entry) return 0;
   bool halted = false;
   RunOnLargeStack(kProgramStackBytes, [&] {

@@ -10,14 +10,6 @@
 
 namespace zelta {
 
-std::string OwnImagePath(std::string_view executablePath) {
-  const size_t slash = executablePath.find_last_of("/\\");
-  const size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
-  const size_t dot = executablePath.rfind('.');
-  const size_t nameEnd = dot == std::string_view::npos || dot < nameStart ? executablePath.size() : dot;
-  return std::string(executablePath.substr(0, nameEnd)) + ".exe";
-}
-
 std::optional<std::string> LoadProgram(Interpreter& interpreter, std::string_view imagePath) {
   const std::string image = ResultOr<std::string>({}, [&] { return ReadFileBytes(imagePath); });
   const ProgramTail tail = ReadProgramTail(image);

@@ -9,10 +9,6 @@ namespace zelta {
 
 struct Interpreter;
 
-// Where an image finds itself: its folder, its file name without the extension, then ".exe".
-// An image renamed to another extension therefore does not find itself.
-std::string OwnImagePath(std::string_view executablePath);
-
 // Reads the image at `imagePath` and fills the function table. Returns the entry function's name,
 // or nothing when there is no program text to run (no image, no tail, or a tail cut short).
 std::optional<std::string> LoadProgram(Interpreter& interpreter, std::string_view imagePath);

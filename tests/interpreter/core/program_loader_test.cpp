@@ -1,4 +1,4 @@
-// Start-up: the image's own path and reading its program tail.
+// Start-up: reading the program tail of an image.
 #include <gtest/gtest.h>
 
 #include "image/function_code.h"
@@ -10,17 +10,6 @@
 
 namespace zelta {
 namespace {
-
-TEST(OwnImagePath, FolderAndNameWithoutExtensionThenExe) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"/t/prog.exe", "/t/prog.exe"},
-      {"/t/x.com", "/t/x.exe"},
-      {"/t/prog", "/t/prog.exe"},
-      {"/t/a.b.c", "/t/a.b.exe"},
-      {"/t.d/prog", "/t.d/prog.exe"},
-  };
-  for (const auto& [running, own] : cases) EXPECT_EQ(OwnImagePath(running), own) << running;
-}
 
 class LoaderTest : public test::InterpreterTest {
  protected:

@@ -141,10 +141,27 @@ TEST_P(ProgramRun, DeepRecursionIsRefusedAtTheDepthLimitWithoutACrash) {
   EXPECT_NE(result.out.find("deepest 9999"), std::string::npos) << result.out;
 }
 
-TEST_P(ProgramRun, ARenamedImageEndsSilently) {
+TEST_P(ProgramRun, AProgramRunsUnderAnyNameAndFromAnyFolder) {
   Build({"FUNCTION MAIN {}", "IO CONSOLE, CONSOLE", "INIT", "WRITE \"ran\"", "HALT", "ENDFUNC"});
-  fs::rename(program(), runFolder() / "x.com");
-  const auto result = Run("", 30, runFolder() / "x.com");
+  const fs::path copies[] = {runFolder() / "prog", runFolder() / "x.com", runFolder() / "日本" / "prog.exe"};
+  for (const fs::path& copy : copies) {
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(program(), copy);
+    fs::permissions(copy, fs::perms::owner_exec, fs::perm_options::add);
+  }
+  const fs::path link = runFolder() / "link";
+  fs::create_symlink(program(), link);
+  for (const fs::path& image : {copies[0], copies[1], copies[2], link}) {
+    const auto result = Run("", 30, image);
+    EXPECT_EQ(result.exitStatus, 0) << image;
+    EXPECT_EQ(result.out, "ran") << image;
+  }
+}
+
+TEST_P(ProgramRun, AnExecutableWithoutAProgramEndsSilently) {
+  const fs::path stub = runFolder() / "Zelta.dat";
+  fs::copy_file(toolchain.folder() / "Zelta.dat", stub);
+  const auto result = Run("", 30, stub);
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.out, "");
 }
