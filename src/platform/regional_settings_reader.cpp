@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/portable_locale.h"
 #include "text/cp1251_codec.h"
 
 namespace zelta {
@@ -25,6 +26,9 @@ RegionalSettings ReadRegionalSettings() {
   const std::string point = Utf8ToCp1251(numeric->decimal_point ? numeric->decimal_point : ".");
   settings.decimalSeparator = point.size() == 1 ? point[0] : '.';
   settings.groupSeparator = GroupSeparator(numeric->thousands_sep);
+  // The portable locale has no regional date of its own ("12/13/26" would read as arithmetic):
+  // the default formats stay.
+  if (IsPortableLocale(setlocale(LC_TIME, nullptr))) return settings;
   if (const char* date = nl_langinfo(D_FMT); date && *date) settings.shortDateFormat = date;
   if (const char* time = nl_langinfo(T_FMT); time && *time) settings.longTimeFormat = time;
   return settings;

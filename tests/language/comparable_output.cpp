@@ -8,10 +8,8 @@ namespace zelta::test {
 namespace {
 
 std::string ReplaceMoments(const std::string& text) {
-  static const std::regex commaMoment(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)");
-  static const std::regex pointMoment(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d)");
-  const std::string comma = std::regex_replace(text, commaMoment, std::string(kCommaLocaleMoment));
-  return std::regex_replace(comma, pointMoment, std::string(kPointLocaleMoment));
+  static const std::regex moment(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)");
+  return std::regex_replace(text, moment, std::string(kMoment));
 }
 
 }  // namespace

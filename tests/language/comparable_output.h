@@ -8,10 +8,9 @@
 
 namespace zelta::test {
 
-// The placeholders that stand for the date and time of a run: the general date-and-time format
+// The placeholder that stands for the date and time of a run: the general date-and-time format
 // of ru_RU.UTF-8 and of C.UTF-8.
-inline constexpr std::string_view kCommaLocaleMoment = "dd.mm.yyyy hh:mm:ss";
-inline constexpr std::string_view kPointLocaleMoment = "mm/dd/yy hh:mm:ss";
+inline constexpr std::string_view kMoment = "dd.mm.yyyy hh:mm:ss";
 
 // Terminal text (UTF-8) or expected text in the compared form.
 std::string ComparableOutput(std::string_view text);

@@ -22,7 +22,7 @@ TEST(ComparableOutput, NormalisesLineEndsMomentsAndTrailingBlanks) {
       {"> after", "> after"},
       {"a\rb", "a\rb"},
       {"13.12.2026 05:07:26 - INC", "dd.mm.yyyy hh:mm:ss - INC"},
-      {"[12/13/26 05:07:26]", "[mm/dd/yy hh:mm:ss]"},
+      {"[12/13/26 05:07:26]", "[12/13/26 05:07:26]"},  // not a moment of either locale
       {"Unk13.12.2026 05:16:16n", "Unkdd.mm.yyyy hh:mm:ssn"},
       {"2,5 1.5 12:30", "2,5 1.5 12:30"},
       {"", ""},

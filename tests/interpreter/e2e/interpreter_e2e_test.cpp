@@ -123,6 +123,15 @@ TEST_P(ProgramRun, ErrorsAreMessageBoxesOnTheTerminalAndTheProgramGoesOn) {
   EXPECT_TRUE(std::regex_match(result.out, expected)) << result.out;
 }
 
+TEST_P(ProgramRun, NowIsADayMonthYearDateThatStaysADateInValues) {
+  Build({"FUNCTION MAIN {}", "IO CONSOLE, CONSOLE", "INIT", "Moment = NOW", "WRITE Moment & \";\" & NOW", "HALT",
+         "ENDFUNC"});
+  const auto result = Run();
+  EXPECT_EQ(result.exitStatus, 0);
+  const std::regex expected(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d;\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)");
+  EXPECT_TRUE(std::regex_match(result.out, expected)) << result.out;
+}
+
 TEST_P(ProgramRun, FileWritesAppendLinesInCodePage1251) {
   Build({"FUNCTION MAIN {}", "IO CONSOLE, FILE", "WRITE \"строка\", \"out.txt\"", "WRITE 2.5 * 2, \"out.txt\"",
          "HALT", "ENDFUNC"});
