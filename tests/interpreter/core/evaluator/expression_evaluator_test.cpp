@@ -76,6 +76,8 @@ TEST_F(ExpressionEvaluatorTest, ComputesWithPrecedenceLeftGroupingAndSigns) {
       {"1.5+1", 2.5}, {"1e3/4", 250},  {"((((7))))", 7}, {"2*(3+4)*5", 70}, {"1/4", 0.25},
       {"-pi", -3.14159265358979}, {"PI", 3.14159265358979}, {"e", 2.718282}, {"-e", -2.718282},
       {"exp 1", 2.718281828459045}, {"log e", std::log(2.718282)},
+      // Parsing stops at the first token that cannot go on: the leading arithmetic counts.
+      {"12/13/26 03:42:10", 12.0 / 13 / 26},
   };
   for (const Case& c : cases) EXPECT_EQ(ValueOf(c.infix), c.expected) << "«" << c.infix << "»";
 }
