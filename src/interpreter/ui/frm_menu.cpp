@@ -1,5 +1,6 @@
 #include "interpreter/ui/frm_menu.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,14 @@ QString MenuText(std::string_view text) {
   label.replace("\r\n", "\n");
   label.replace('\r', '\n');
   return label;
+}
+
+// An item longer than its row is cut at its end with "…" and shown whole as a tooltip; the
+// window keeps its size.
+void FitItemText(QLabel* item, const QString& text) {
+  const QString shown = QFontMetrics(item->font()).elidedText(text, Qt::ElideRight, item->contentsRect().width());
+  item->setText(shown);
+  item->setToolTip(shown == text ? QString() : text);
 }
 
 QFrame* Shape(QWidget* form, const char* style) {
@@ -49,12 +58,13 @@ FrmMenu::FrmMenu(const MenuRequest& request)
   textLabel->setGeometry(PixelRect(layout.text));
 
   for (size_t i = 0; i < items.size(); ++i) {
-    auto* item = new QLabel(ToQString(items[i]), this);
+    auto* item = new QLabel(this);
     item->setFont(SansFont(9.75, true));
     item->setAlignment(Qt::AlignCenter);
     item->setCursor(Qt::PointingHandCursor);
     item->setMouseTracking(true);
     item->setGeometry(PixelRect(layout.items[i]));
+    FitItemText(item, ToQString(items[i]));
     item->installEventFilter(this);
     item->raise();
     itemLabels.push_back(item);

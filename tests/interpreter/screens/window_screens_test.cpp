@@ -105,6 +105,18 @@ TEST_F(WindowScreens, TheMenuShowsItsTextAndEachItemOnItsRow) {
     EXPECT_GT(Ink(image, QRect(7, firstRow + row * 19, 252, 16), IsDark), 20) << "item " << row + 1;
 }
 
+TEST_F(WindowScreens, ALongMenuItemIsCutAtItsEndInAWindowOfTheSameWidth) {
+  Start("menu-long", {"MENU \"Что сделать?\", \"Длинный пункт\", \"Да\", "
+                      "\"Сохранить все изменения в проекте и закрыть окно редактора\""});
+  const QImage image = Screen("menu-long", "Длинный пункт");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), 265);
+  const int secondRow = 7 + 15 - 16 + 7 + 16 + 3 + 19;
+  // The cut text starts at the row's left edge and its "…" stands near the right edge.
+  EXPECT_GT(Ink(image, QRect(7, secondRow, 20, 16), IsDark), 10) << "the start of the long item";
+  EXPECT_GT(Ink(image, QRect(image.width() - 30, secondRow, 23, 16), IsDark), 2) << "the ellipsis";
+}
+
 TEST_F(WindowScreens, TheAboutWindowShowsItsShadowedTitleAndTheMakersLinks) {
   Start("about", {"ABOUT"});
   const QImage image = Screen("about", AboutCaption(BuiltAboutDetails()));

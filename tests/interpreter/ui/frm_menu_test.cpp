@@ -41,6 +41,22 @@ TEST_F(FrmMenuTest, ItemsEndAtTheFirstEmptyOneAndStandBelowTheText) {
   EXPECT_FALSE(form->rect().intersects(form->highlight->geometry())) << "the highlight starts off-screen";
 }
 
+TEST_F(FrmMenuTest, AnItemLongerThanItsRowIsCutAtItsEndAndShownWholeAsATooltip) {
+  const std::string longItem = "Сохранить все изменения в проекте и закрыть окно редактора";
+  Open("Pick", {Cp("Да"), Cp(longItem)});
+  const QLabel* shortLabel = form->itemLabels[0];
+  const QLabel* longLabel = form->itemLabels[1];
+  EXPECT_EQ(shortLabel->text(), QString::fromUtf8("Да"));
+  EXPECT_TRUE(shortLabel->toolTip().isEmpty());
+  const QString whole = QString::fromUtf8(longItem);
+  EXPECT_EQ(longLabel->toolTip(), whole);
+  EXPECT_TRUE(longLabel->text().endsWith(QChar(0x2026))) << longLabel->text().toStdString();
+  EXPECT_TRUE(whole.startsWith(longLabel->text().chopped(1))) << "cut at the end only";
+  EXPECT_LE(longLabel->fontMetrics().horizontalAdvance(longLabel->text()), longLabel->contentsRect().width());
+  EXPECT_EQ(longLabel->width(), shortLabel->width());
+  EXPECT_EQ(form->width(), 3975 / 15) << "the window keeps its size";
+}
+
 TEST_F(FrmMenuTest, TheWindowGrowsWithTheLinesOfTheTextAndTheItems) {
   Open("a", {"A"});
   const int oneLine = form->textLabel->height();
