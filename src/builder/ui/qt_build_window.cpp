@@ -1,8 +1,11 @@
 #include "builder/ui/qt_build_window.h"
 
+#include "platform/ui/qt_translations.h"
+
 namespace zelta {
 
 QtBuildWindow::QtBuildWindow(int& argc, char** argv) : application_(argc, argv) {
+  InstallQtTranslations(application_);
   window_.setEnabled(false);
   QApplication::processEvents();
   sinceYield_.start();

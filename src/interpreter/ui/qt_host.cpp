@@ -3,12 +3,14 @@
 #include "interpreter/ui/frm_input.h"
 #include "interpreter/ui/frm_menu.h"
 #include "interpreter/ui/visual_style.h"
+#include "platform/ui/qt_translations.h"
 
 namespace zelta {
 
 QtHost::QtHost(int& argc, char** argv, void (*openAddress)(const char* address))
     : application_(argc, argv), openAddress_(openAddress) {
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallQtTranslations(application_);
   ApplyVisualStyle(VisualStyle::Classic);
 }
 
