@@ -1,7 +1,8 @@
 #include "platform/tty_message_box.h"
 
-#include <istream>
-#include <ostream>
+#include <unistd.h>
+
+#include <iostream>
 #include <string>
 
 #include "platform/terminal_text.h"
@@ -40,6 +41,15 @@ std::string ButtonLine(const std::vector<int>& answers, int defaultIndex) {
 
 }  // namespace
 
+bool AnswersEchoed(const std::istream& in, const std::ostream& out) {
+  return &in == &std::cin && &out == &std::cout && isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
+
+void PromptAgain(std::ostream& out, bool answersEchoed) {
+  if (!answersEchoed) out << '\n';
+  out << "> " << std::flush;
+}
+
 std::optional<std::string> ReadTerminalLine(std::istream& in) {
   std::string line;
   if (!std::getline(in, line)) return std::nullopt;
@@ -53,9 +63,9 @@ std::optional<int> TtyMessageBoxes::Show(const MessageBoxRequest& request) {
   const int defaultIndex = request.defaultButton >= 1 && request.defaultButton <= count ? request.defaultButton - 1 : 0;
   out_ << "=== " << TerminalLines(request.title) << " ===\n"
        << TerminalLines(request.text) << '\n'
-       << ButtonLine(answers, defaultIndex) << '\n';
+       << ButtonLine(answers, defaultIndex) << '\n'
+       << "> " << std::flush;
   for (;;) {
-    out_ << "> " << std::flush;
     const auto line = ReadTerminalLine(in_);
     if (!line) {
       out_ << '\n' << std::flush;
@@ -64,6 +74,7 @@ std::optional<int> TtyMessageBoxes::Show(const MessageBoxRequest& request) {
     const std::string_view choice = Trim(*line);
     if (choice.empty()) return answers[defaultIndex];
     if (choice.size() == 1 && choice[0] >= '1' && choice[0] < '1' + count) return answers[choice[0] - '1'];
+    PromptAgain(out_, answersEchoed_);
   }
 }
 

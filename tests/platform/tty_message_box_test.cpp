@@ -48,5 +48,13 @@ TEST(TtyMessageBox, AnswersByNumberDefaultOrEndOfInput) {
   for (const auto& c : cases) EXPECT_EQ(Ask(request, c.typed).answer, c.answer) << c.typed;
 }
 
+TEST(TtyMessageBox, AsksAgainOnALineOfItsOwn) {
+  const MessageBoxRequest request{"t", "x", MessageIcon::None, MessageButtons::YesNo, 1};
+  const std::string box = "=== t ===\nx\n[1*] Да  [2] Нет\n";
+  EXPECT_EQ(Ask(request, "2\n").shown, box + "> ");
+  EXPECT_EQ(Ask(request, "3\nno\n2\n").shown, box + "> \n> \n> ");
+  EXPECT_EQ(Ask(request, "3\n").shown, box + "> \n> \n");
+}
+
 }  // namespace
 }  // namespace zelta

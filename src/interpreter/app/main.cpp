@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
 #include "interpreter/app/gui_host.h"
 #include "interpreter/app/large_stack.h"
+#include "interpreter/core/dialogs/closing_answer.h"
 #include "interpreter/core/engine.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/program_loader.h"
@@ -16,6 +18,7 @@
 #include "limits/limits.h"
 #include "platform/paths.h"
 #include "platform/regional_settings_reader.h"
+#include "platform/terminal_text.h"
 #include "platform/ui_mode.h"
 
 namespace {
@@ -36,10 +39,18 @@ bool NeedsConsoleWindow() {
   return !S_ISFIFO(output.st_mode) && !S_ISREG(output.st_mode);
 }
 
+// The program's name as it was started, for its lines on standard error.
+std::string ProgramName(const char* startedAs) {
+  if (!startedAs) return "Zelta.dat";
+  const char* slash = std::strrchr(startedAs, '/');
+  return slash ? slash + 1 : startedAs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
+  const std::string programName = ProgramName(argv[0]);
   const bool isTerminal = isatty(STDOUT_FILENO) == 1;
   std::unique_ptr<Host> host = MakeHost(argc, argv, isTerminal);
   Console console(std::cin, std::cout, isTerminal);
@@ -49,14 +60,21 @@ int main(int argc, char** argv) {
   const std::optional<std::string> entry = LoadProgram(interpreter, kRunningExecutableFile);
   if (!entry) return 0;
   bool halted = false;
+  std::optional<ProgramEnded> ended;
   RunOnLargeStack(kProgramStackBytes, [&] {
     try {
       CallFunction(interpreter, *entry, {}, {});
     } catch (const ProgramHalted&) {
       halted = true;
+    } catch (const ProgramEnded& end) {
+      ended = end;
     }
   });
   std::cout << std::flush;
   if (halted) return 0;
+  if (ended) {
+    std::cerr << programName << ": " << ToTerminalText(ended->reason) << std::endl;
+    return 1;
+  }
   host->IdleForever();
 }

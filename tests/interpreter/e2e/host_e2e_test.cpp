@@ -95,12 +95,37 @@ TEST_F(HostProgram, DialogsAreAnsweredOnTheTerminal) {
                         "=== " + AboutCaption(about) + " ===\n" + TerminalLines(AboutText(about)) + "\n[1*] OK\n> ");
 }
 
-TEST_F(HostProgram, ClosedDialogsGiveTheEmptyTextOrLeaveTheResult) {
-  Build({"IO CONSOLE, CONSOLE", "INIT", "LEN \"abc\"", "MENU \"Pick\", \"M\", \"A\"", "MOVX M",
-         "INPUT \"Имя?\", \"T\", \"Bob\"", "MOVX N", "WRITE \"[\" & M & \"|\" & N & \"]\"", "HALT"});
+TEST_F(HostProgram, AtTheEndOfInputDialogsAnswerAsClosingTheirWindowsWould) {
+  Build({"IO CONSOLE, CONSOLE", "INIT", "INPUT \"Имя?\", \"T\", \"Bob\"", "MOVX N", "MSG \"Привет\"",
+         "MSGBOX \"x\", \"t\", 0, 0", "MOVX A", "MSGBOX \"x\", \"t\", 0, 3", "MOVX B", "INC Missing",
+         "FOR I = 1 TO 100", "MSGBOX \"x\", \"t\", 0, 5", "MOVX C", "NEXT I",
+         "WRITE \"[\" & N & \"|\" & A & \"|\" & B & \"|\" & C & \"]\"", "HALT"});
   const test::ProcessResult result = Run("");
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_NE(result.out.find("[3|]"), std::string::npos) << result.out;
+  EXPECT_EQ(result.err, "");
+  const std::string out = result.out;
+  EXPECT_EQ(out.substr(out.size() - 11), "> \n[|1|2|2]") << out;
+  EXPECT_NE(out.find("INC: переменная не найдена."), std::string::npos) << out;
+}
+
+// A program that loops until a choice would ask for ever once its input has ended.
+TEST_F(HostProgram, ADialogThatClosingCannotAnswerEndsTheProgramAtTheEndOfInput) {
+  const struct {
+    const char* dialog;
+    const char* shown;
+  } cases[] = {
+      {"MENU \"Дальше?\", \"Меню\", \"Да\", \"Нет\"", "=== Меню ===\nДальше?\n[1] Да\n[2] Нет\n> \n> \n"},
+      {"MSGBOX \"Дальше?\", \"Меню\", 32, 4", "=== Меню ===\nДальше?\n[1*] Да  [2] Нет\n> \n> \n"},
+      {"MSGBOX \"Дальше?\", \"Меню\", 0, 2",
+       "=== Меню ===\nДальше?\n[1*] Прервать  [2] Повтор  [3] Пропустить\n> \n> \n"},
+  };
+  for (const auto& c : cases) {
+    Build({"IO CONSOLE, CONSOLE", "INIT", "WRITE \"before\"", "FOR I = 1 TO 1000000000", c.dialog, "NEXT I", "HALT"});
+    const test::ProcessResult result = Run("x\n");
+    EXPECT_EQ(result.exitStatus, 1) << c.dialog;
+    EXPECT_EQ(result.out, std::string("before") + c.shown) << c.dialog;
+    EXPECT_EQ(result.err, "prog.exe: Ввод закончился, а окно «Меню» ждёт ответа: программа завершена.\n") << c.dialog;
+  }
 }
 
 TEST_F(HostProgram, FirstUseRegistersTheSampleComponentAndRunReachesIt) {

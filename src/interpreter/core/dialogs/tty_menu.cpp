@@ -37,8 +37,9 @@ std::optional<int> ShowTtyMenu(const MenuRequest& request, std::istream& in, std
   out << "=== " << ToTerminalText(request.title) << " ===\n";
   PrintLines(request.text, out);
   for (size_t i = 0; i < items.size(); ++i) out << '[' << i + 1 << "] " << ToTerminalText(items[i]) << '\n';
+  out << "> " << std::flush;
+  const bool answersEchoed = AnswersEchoed(in, out);
   for (;;) {
-    out << "> " << std::flush;
     const std::optional<std::string> line = ReadTerminalLine(in);
     if (!line) {
       out << '\n' << std::flush;
@@ -46,6 +47,7 @@ std::optional<int> ShowTtyMenu(const MenuRequest& request, std::istream& in, std
     }
     if (items.empty()) return 0;
     if (const std::optional<int> number = ItemNumber(*line, static_cast<int>(items.size()))) return number;
+    PromptAgain(out, answersEchoed);
   }
 }
 

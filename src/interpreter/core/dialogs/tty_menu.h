@@ -7,8 +7,8 @@
 //   >
 //
 // then one line is read: a number k from 1 to the number of items chooses item k; anything else
-// asks again. A menu without items ends with 0 at any line. The end of input closes the window:
-// no choice.
+// asks again, on a line of its own. A menu without items ends with 0 at any line. At the end of
+// input there is no choice.
 #pragma once
 
 #include <iosfwd>

@@ -45,6 +45,11 @@ inline constexpr std::string_view kProgramFailure = "При выполнении
 // The input window.
 inline constexpr std::string_view kEnterAValue = "Введите значение!"_cp1251;
 
+// The terminal: its input ended at a dialog that closing the window cannot answer (a menu, a
+// box of Yes/No or Abort/Retry/Ignore), which ends the program.
+inline constexpr std::string_view kUnansweredDialog = "Ввод закончился, а окно «"_cp1251;
+inline constexpr std::string_view kUnansweredDialogEnd = "» ждёт ответа: программа завершена."_cp1251;
+
 // The messages completed with a number or a name (names in code page 1251).
 inline std::string CallTooDeep(int32_t limit) { return std::string(kCallTooDeep) + std::to_string(limit) + "."; }
 inline std::string UnknownInputStream(std::string_view name) {
@@ -55,6 +60,9 @@ inline std::string UnknownOutputStream(std::string_view name) {
 }
 inline std::string LibraryNotLoaded(std::string_view name) {
   return std::string(kLibraryNotLoaded) + std::string(name) + std::string(kLibraryNotLoadedEnd);
+}
+inline std::string UnansweredDialog(std::string_view title) {
+  return std::string(kUnansweredDialog) + std::string(title) + std::string(kUnansweredDialogEnd);
 }
 inline std::string ProgramFailure(int number) {
   return std::string(kProgramFailure) + std::to_string(number) + ": " + ErrorDescription(number);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "interpreter/core/dialogs/about_details.h"
+#include "interpreter/core/dialogs/closing_answer.h"
 #include "interpreter/core/dialogs/menu_layout.h"
 #include "interpreter/core/dialogs/menu_selection.h"
 #include "interpreter/core/dialogs/tty_menu.h"
@@ -73,6 +74,38 @@ TEST(TtyMenu, PrintsTitleTextAndNumberedItems) {
   std::ostringstream out;
   ShowTtyMenu({Cp("Что?\r\nВыберите"), Cp("Меню"), {Cp("Да"), Cp("Нет")}}, in, out);
   EXPECT_EQ(out.str(), "=== Меню ===\nЧто?\nВыберите\n[1] Да\n[2] Нет\n> ");
+}
+
+TEST(TtyMenu, AsksAgainOnALineOfItsOwnAndEndsTheLineAtTheEndOfInput) {
+  struct Case {
+    std::string input;
+    std::string prompts;  // what follows the items
+  };
+  const Case cases[] = {
+      {"1\n", "> "},
+      {"x\n1\n", "> \n> "},
+      {"x\n9\n2\n", "> \n> \n> "},
+      {"x\n", "> \n> \n"},
+      {"", "> \n"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    ShowTtyMenu({"Pick", "M", {"A", "B"}}, in, out);
+    EXPECT_EQ(out.str(), "=== M ===\nPick\n[1] A\n[2] B\n" + c.prompts) << c.input;
+  }
+}
+
+TEST(ClosingAnswer, OkAloneAnswersOkCancelAnswersCancelTheOthersHaveNoAnswer) {
+  const std::pair<MessageButtons, std::optional<int>> cases[] = {
+      {MessageButtons::Ok, kAnswerOk},
+      {MessageButtons::OkCancel, kAnswerCancel},
+      {MessageButtons::YesNoCancel, kAnswerCancel},
+      {MessageButtons::RetryCancel, kAnswerCancel},
+      {MessageButtons::YesNo, std::nullopt},
+      {MessageButtons::AbortRetryIgnore, std::nullopt},
+  };
+  for (const auto& [buttons, answer] : cases) EXPECT_EQ(ClosingAnswer(buttons), answer) << static_cast<int>(buttons);
 }
 
 TEST(AboutDetails, CaptionAndTerminalTextCarryTheVersionAndTheMaker) {
