@@ -53,32 +53,26 @@ TEST_F(TtyHostTest, TheInputDialogRefusesBlankEntriesAndAsksAgain) {
 }
 
 TEST_F(TtyHostTest, AtTheEndOfInputBoxesAnswerAsClosingWouldOrEndTheProgram) {
-  const std::pair<MessageButtons, std::optional<int>> cases[] = {
-      {MessageButtons::Ok, kAnswerOk},
-      {MessageButtons::OkCancel, kAnswerCancel},
-      {MessageButtons::YesNoCancel, kAnswerCancel},
-      {MessageButtons::RetryCancel, kAnswerCancel},
-      {MessageButtons::YesNo, std::nullopt},
-      {MessageButtons::AbortRetryIgnore, std::nullopt},
-  };
-  for (const auto& [buttons, answer] : cases) {
+  int ended = 0;
+  for (const MessageButtons buttons : {MessageButtons::Ok, MessageButtons::OkCancel, MessageButtons::AbortRetryIgnore,
+                                       MessageButtons::YesNoCancel, MessageButtons::YesNo, MessageButtons::RetryCancel}) {
     const MessageBoxRequest request{Cp("Вопрос"), "x", MessageIcon::Question, buttons};
+    const std::optional<int> closing = ClosingAnswer(buttons);
     // However many come in a row, each is answered the same.
     for (int box = 0; box < 3; ++box) {
       in.clear();
       Type("");
-      if (answer) {
-        EXPECT_EQ(host.Boxes().Show(request), answer) << static_cast<int>(buttons);
-        continue;
-      }
       try {
-        host.Boxes().Show(request);
-        ADD_FAILURE() << "the box was answered: " << static_cast<int>(buttons);
+        EXPECT_EQ(host.Boxes().Show(request), closing) << static_cast<int>(buttons);
+        EXPECT_TRUE(closing) << "answered a box that closing cannot answer: " << static_cast<int>(buttons);
       } catch (const ProgramEnded& end) {
+        EXPECT_FALSE(closing) << "ended at a box that closing answers: " << static_cast<int>(buttons);
         EXPECT_EQ(end.reason, Cp("Ввод закончился, а окно «Вопрос» ждёт ответа: программа завершена."));
+        ++ended;
       }
     }
   }
+  EXPECT_EQ(ended, 2 * 3) << "Yes/No and Abort/Retry/Ignore, three times each";
 }
 
 TEST_F(TtyHostTest, AMenuAtTheEndOfInputEndsTheProgram) {
