@@ -4,12 +4,7 @@
 
 #include <filesystem>
 #include <map>
-// GCC 12 with the sanitizers' instrumentation warns inside <regex>'s own code (a false
-// -Wmaybe-uninitialized).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
-#pragma GCC diagnostic pop
 
 #include "support/process_run.h"
 #include "support/real_toolchain.h"
