@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "toolchain/toolchain_contract.h"
+
 namespace zelta {
 
 struct FunctionCodeRecord {
@@ -20,6 +22,7 @@ struct BuildData {
   std::vector<FunctionCodeRecord> functionCodes;
   std::string entryCode;  // code of the header named MAIN; empty when there is none
   std::string text;       // the linked program text
+  SourcePlace failurePlace;  // the line a failure of linking concerns, when one does
 };
 
 }  // namespace zelta

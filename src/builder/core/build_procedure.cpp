@@ -43,9 +43,15 @@ std::string ReadLibrary(const std::string& name, BuildData& data, const BuildEnv
   }
 }
 
+// Each entry is still line (index + 1) of the project file.
 void InsertLibraries(BuildData& data, const BuildEnvironment& env, StepRunner& steps) {
-  for (std::string& entry : data.lineTable) {
-    if (const auto name = IncludedLibraryName(entry)) steps.Run([&] { entry = ReadLibrary(*name, data, env); });
+  for (size_t index = 0; index < data.lineTable.size(); ++index) {
+    std::string& entry = data.lineTable[index];
+    if (const auto name = IncludedLibraryName(entry)) {
+      data.failurePlace = {data.sourcePath, index + 1};
+      steps.Run([&] { entry = ReadLibrary(*name, data, env); });
+      data.failurePlace = {};
+    }
     Yield(env);
   }
 }
