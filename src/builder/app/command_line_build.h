@@ -17,7 +17,9 @@ struct CommandLineEnvironment {
 };
 
 // Runs a Build or Check command; the exit status. Diagnostics go to `standardError` in the
-// terminal's charset.
+// terminal's charset. A check prints every finding of the checker and ends with 1 when there is
+// an error (or, with --werror, a warning), else 0; a build prints the checker's warnings first
+// and, with --werror, ends with 1 before writing anything when there is one.
 int RunBuilderCommand(const BuilderCommand& command, const CommandLineEnvironment& env, std::ostream& standardError);
 
 }  // namespace zelta

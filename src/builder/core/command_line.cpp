@@ -31,6 +31,8 @@ struct ParsedOptions {
 // A flag option: sets what it stands for.
 const std::map<std::string_view, std::function<void(ParsedOptions&)>>& FlagOptions() {
   static const std::map<std::string_view, std::function<void(ParsedOptions&)>> options{
+      {"--check", [](ParsedOptions& p) { p.command.action = BuilderAction::Check; }},
+      {"--werror", [](ParsedOptions& p) { p.command.warningsAreErrors = true; }},
       {"--help", [](ParsedOptions& p) { p.command.action = BuilderAction::Help; }},
       {"-h", [](ParsedOptions& p) { p.command.action = BuilderAction::Help; }},
       {"--version", [](ParsedOptions& p) { p.command.action = BuilderAction::Version; }},

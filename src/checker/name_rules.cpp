@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "checker/checker_messages.h"
+#include "checker/rules.h"
+#include "checker/statement_keywords.h"
+#include "text/cp1251_case.h"
+
+namespace zelta {
+namespace {
+
+using checker_messages::Join;
+
+void CheckConstantsInNames(const std::vector<ProgramLine>& lines, const ProgramOutline& outline,
+                           std::vector<Diagnostic>& out) {
+  for (const Variable& v : outline.variables) {
+    const auto constant =
+        std::ranges::find_if(kNamedConstants, [&](std::string_view c) { return v.name.find(c) != std::string::npos; });
+    if (constant == kNamedConstants.end()) continue;
+    out.push_back(FindingAt(lines[v.line], v.position, Severity::Warning, "Z010",
+                            Join("в имени переменной "_cp1251, v.name, " есть "_cp1251, *constant,
+                                 ": в выражениях оно заменяется раньше, и переменную по имени не прочесть"_cp1251)));
+  }
+}
+
+// The variables an expression in a function sees, in the order it replaces them: the publics,
+// then the function's locals.
+std::vector<const Variable*> VisibleIn(int function, const ProgramOutline& outline) {
+  std::vector<const Variable*> visible;
+  for (const Variable& v : outline.variables)
+    if (v.isPublic || v.function == function) visible.push_back(&v);
+  return visible;
+}
+
+// A name that holds the name of a variable replaced before it is broken before its turn comes.
+void CheckNamesInNames(const std::vector<ProgramLine>& lines, const ProgramOutline& outline,
+                       std::vector<Diagnostic>& out) {
+  std::vector<std::pair<const Variable*, const Variable*>> found;
+  for (int f = 0; f < static_cast<int>(outline.functions.size()); ++f) {
+    const std::vector<const Variable*> visible = VisibleIn(f, outline);
+    for (size_t later = 0; later < visible.size(); ++later)
+      for (size_t earlier = 0; earlier < later; ++earlier) {
+        const Variable* broken = visible[later];
+        const Variable* breaking = visible[earlier];
+        if (broken->name != breaking->name && broken->name.find(breaking->name) != std::string::npos &&
+            std::ranges::find(found, std::pair(broken, breaking)) == found.end())
+          found.emplace_back(broken, breaking);
+      }
+  }
+  for (const auto& [broken, breaking] : found)
+    out.push_back(FindingAt(lines[broken->line], broken->position, Severity::Warning, "Z011",
+                            Join("имя переменной "_cp1251, broken->name, " содержит имя переменной "_cp1251,
+                                 breaking->name, ", которая заменяется в выражениях раньше: "_cp1251, broken->name,
+                                 " так не прочесть"_cp1251)));
+}
+
+void CheckIncrements(const std::vector<ProgramLine>& lines, const ProgramOutline& outline,
+                     std::vector<Diagnostic>& out) {
+  for (const ProgramLine& line : lines) {
+    const std::string keyword = ToUpper(FirstWord(line.text));
+    if (keyword != "INC" && keyword != "DEC") continue;
+    const std::string_view arguments = ArgumentText(line.text);
+    const std::string name = ToUpper(arguments.substr(0, arguments.find(',')));
+    if (name.empty() || outline.IsPublic(name)) continue;
+    out.push_back(FindingAt(line, static_cast<size_t>(arguments.data() - line.text.data()),
+                            Severity::Warning, "Z015",
+                            Join(keyword, " ищет только общие переменные (PUBLIC), а "_cp1251, name,
+                                 " не объявлена как PUBLIC: будет сообщение «INC: переменная не найдена.»"_cp1251)));
+  }
+}
+
+}  // namespace
+
+void CheckNames(const std::vector<ProgramLine>& lines, const ProgramOutline& outline, std::vector<Diagnostic>& out) {
+  CheckConstantsInNames(lines, outline, out);
+  CheckNamesInNames(lines, outline, out);
+  CheckIncrements(lines, outline, out);
+}
+
+}  // namespace zelta
