@@ -120,9 +120,42 @@ TEST_F(CommandLineBuild, AMissingSourceIsFileNotFound) {
   EXPECT_NE(built.err.find("none.ztc: error: Ошибка 53"), std::string::npos) << built.err;
 }
 
+struct CheckCase {
+  std::vector<std::string> arguments;
+  int exitStatus;
+  bool writesProgram;
+};
+
+TEST_F(CommandLineBuild, CheckAndWerrorDecideTheExitStatusAndBuildsPrintWarnings) {
+  const std::string warning = "project/prog.ztc:3:1: warning: «MSGG»";
+  temp.Write("project/prog.ztc", "FUNCTION MAIN\r\nIO CONSOLE, CONSOLE\r\nMSGG 1\r\nHALT\r\nENDFUNC\r\n");
+  const std::vector<CheckCase> cases{
+      {{"--check", "project/prog.ztc"}, 0, false},
+      {{"--check", "--werror", "project/prog.ztc"}, 1, false},
+      {{"project/prog.ztc", "--werror"}, 1, false},
+      {{"project/prog.ztc"}, 0, true},
+  };
+  for (const CheckCase& c : cases) {
+    const auto run = BuildExe(c.arguments, temp.path());
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(run.err.rfind(warning, 0), 0u) << run.err;
+    EXPECT_EQ(fs::exists(project() / "prog.exe"), c.writesProgram) << testing::PrintToString(c.arguments);
+    fs::remove(project() / "prog.exe");
+  }
+}
+
+TEST_F(CommandLineBuild, CheckFailsOnAnErrorAndBuildsNothing) {
+  temp.Write("project/prog.ztc", "FUNCTION MAIN\r\nIF 1 = 1\r\nHALT\r\nENDFUNC\r\n");
+  const auto run = BuildExe({"--check", "project/prog.ztc"}, temp.path());
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err.rfind("project/prog.ztc:2:1: error: IF без ENDIF", 0), 0u) << run.err;
+  EXPECT_EQ(fs::directory_iterator(project())->path(), project() / "prog.ztc");
+}
+
 TEST_F(CommandLineBuild, UsageErrorsNameTheFaultAndShowTheUsage) {
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"--frobnicate", "prog.ztc"}, {"prog.ztc", "-o"}, {"a.ztc", "b.ztc"}, {"-o", "x.exe"}}) {
+           {"--frobnicate", "prog.ztc"}, {"prog.ztc", "-o"}, {"a.ztc", "b.ztc"}, {"-o", "x.exe"},
+           {"--check", "a.ztc", "-o", "x.exe"}}) {
     const auto run = BuildExe(arguments, temp.path());
     EXPECT_EQ(run.exitStatus, 5) << testing::PrintToString(arguments);
     EXPECT_EQ(run.err.rfind("build.exe: ", 0), 0u) << run.err;
