@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <optional>
 
 #include "checker/checker_messages.h"
 #include "checker/rules.h"
 #include "checker/statement_keywords.h"
 #include "text/cp1251_case.h"
+#include "text/trim.h"
 
 namespace zelta {
 namespace {
@@ -53,6 +55,49 @@ void CheckNamesInNames(const std::vector<ProgramLine>& lines, const ProgramOutli
                                  " так не прочесть"_cp1251)));
 }
 
+// The literal text a line stores in a variable («V = "..."», «VAR V, "..."», «SET V, "..."»): the
+// variable's name and where the text starts.
+std::optional<std::pair<std::string, size_t>> StoredLiteral(std::string_view text) {
+  std::string name;
+  size_t valueStart = 0;
+  if (const auto assignment = AssignmentOf(text)) {
+    name = assignment->name;
+    valueStart = assignment->equals + 1;
+  } else {
+    const std::string keyword = ToUpper(FirstWord(text));
+    if (keyword != "VAR" && keyword != "PUBLIC" && keyword != "SET") return std::nullopt;
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    name = ToUpper(Trim(ArgumentText(text.substr(0, comma))));
+    valueStart = comma + 1;
+  }
+  const std::string_view value = Trim(text.substr(valueStart));
+  if (value.size() < 2 || value.front() != '"' || value.back() != '"' || name.empty()) return std::nullopt;
+  return std::pair(name, static_cast<size_t>(value.data() - text.data()));
+}
+
+// A variable's value is searched again for every variable replaced after it, so a name inside a
+// stored text is replaced when the text is read through the variable.
+void CheckNamesInStoredTexts(const std::vector<ProgramLine>& lines, const ProgramOutline& outline,
+                             std::vector<Diagnostic>& out) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const auto literal = StoredLiteral(lines[i].text);
+    const int function = outline.FunctionOf(i);
+    if (!literal || function < 0) continue;
+    const std::vector<const Variable*> visible = VisibleIn(function, outline);
+    const auto holder = std::ranges::find_if(visible, [&](const Variable* v) { return v->name == literal->first; });
+    if (holder == visible.end()) continue;
+    const std::string upperText = ToUpper(std::string_view(lines[i].text).substr(literal->second));
+    const auto later = std::find_if(holder + 1, visible.end(), [&](const Variable* v) {
+      return upperText.find(v->name) != std::string::npos;
+    });
+    if (later == visible.end()) continue;
+    out.push_back(FindingAt(lines[i], literal->second, Severity::Warning, "Z012",
+                            Join("в тексте есть имя переменной "_cp1251, (*later)->name, ": при чтении "_cp1251,
+                                 literal->first, " оно будет заменено её значением"_cp1251)));
+  }
+}
+
 void CheckIncrements(const std::vector<ProgramLine>& lines, const ProgramOutline& outline,
                      std::vector<Diagnostic>& out) {
   for (const ProgramLine& line : lines) {
@@ -73,6 +118,7 @@ void CheckIncrements(const std::vector<ProgramLine>& lines, const ProgramOutline
 void CheckNames(const std::vector<ProgramLine>& lines, const ProgramOutline& outline, std::vector<Diagnostic>& out) {
   CheckConstantsInNames(lines, outline, out);
   CheckNamesInNames(lines, outline, out);
+  CheckNamesInStoredTexts(lines, outline, out);
   CheckIncrements(lines, outline, out);
 }
 

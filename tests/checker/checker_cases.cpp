@@ -37,6 +37,8 @@ const std::vector<CheckerCase>& WarningCases() {
       {"Z010", "Secret = \"x\"\nWRITE \"[\" & Secret & \"]\"\n", "4:1", "Sekret = \"x\"\nWRITE \"[\" & Sekret & \"]\"\n",
        "[Se\ret]", "[x]"},
       {"Z011", "I = 1\nChoice = \"a\"\nWRITE Choice\n", "5:1", "Choice = \"a\"\nI = 1\nWRITE Choice\n", "Cho1ce", "a"},
+      {"Z012", "Prompt = \"Press I\"\nI = 1\nWRITE Prompt\n", "4:10", "Prompt = \"Press K\"\nI = 1\nWRITE Prompt\n",
+       "Press 1", "Press K"},
       {"Z013", "IF 1 = 2\nIF 1 = 1\nWRITE \"inner\"\nENDIF\nENDIF\n", "5:1",
        "IF 1 = 2\nENDIF\nIF 1 = 1\nWRITE \"second\"\nENDIF\n", "inner", "second"},
       {"Z014", "N = 2\nFOR K = 1 TO N + 1\nWRITE K\nNEXT K\n", "5:14", "N = 2\nM = N + 1\nFOR K = 1 TO M\nWRITE K\nNEXT K\n",

@@ -37,6 +37,7 @@ int Build(const BuilderCommand& command, const CommandLineEnvironment& env, std:
   BuildData data;
   data.sourcePath = command.source;
   data.outputPath = command.output;
+  data.writeSourceMap = true;
   const BuildEnvironment build{env.toolFolder, SourceFolder(command.source, env.currentFolder), env.decimalSeparator,
                                {}};
   const auto nobodyAnswers = [](const NumberedError&) { return false; };
