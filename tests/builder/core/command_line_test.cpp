@@ -23,6 +23,8 @@ TEST(BuilderCommandLine, ReadsEveryFormOfTheCommand) {
       {{"prog.ztc", "-o", "out/p"}, BuilderAction::Build, "prog.ztc", "out/p"},
       {{"-o", "p.exe", "dir/prog.ztc"}, BuilderAction::Build, "dir/prog.ztc", "p.exe"},
       {{"--", "-odd.ztc"}, BuilderAction::Build, "-odd.ztc", "-odd.exe"},
+      {{"--check", "prog.ztc"}, BuilderAction::Check, "prog.ztc", "prog.exe"},
+      {{"prog.ztc", "--check"}, BuilderAction::Check, "prog.ztc", "prog.exe"},
       {{"--help"}, BuilderAction::Help, "", ""},
       {{"-h"}, BuilderAction::Help, "", ""},
       {{"--version"}, BuilderAction::Version, "", ""},
@@ -37,6 +39,15 @@ TEST(BuilderCommandLine, ReadsEveryFormOfTheCommand) {
   }
 }
 
+TEST(BuilderCommandLine, WerrorIsAFlagOfBuildsAndChecks) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{{"--werror", "p.ztc"}, {"--check", "p.ztc", "--werror"}}) {
+    const auto read = ReadBuilderCommandLine(arguments);
+    ASSERT_TRUE(std::holds_alternative<BuilderCommand>(read));
+    EXPECT_TRUE(std::get<BuilderCommand>(read).warningsAreErrors) << testing::PrintToString(arguments);
+  }
+  EXPECT_FALSE(std::get<BuilderCommand>(ReadBuilderCommandLine({"--check", "p.ztc"})).warningsAreErrors);
+}
+
 TEST(BuilderCommandLine, RefusesWhatNamesNoCommand) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
       {{"--frobnicate", "prog.ztc"}, "неизвестный параметр «--frobnicate»"},
@@ -45,6 +56,7 @@ TEST(BuilderCommandLine, RefusesWhatNamesNoCommand) {
       {{"prog.ztc", "-o", "a", "-o", "b"}, "параметр -o задан дважды"},
       {{"-o", "out.exe"}, "не задан исходный файл"},
       {{"a.ztc", "b.ztc"}, "лишний аргумент «b.ztc»"},
+      {{"--check", "a.ztc", "-o", "a.exe"}, "параметр -o не нужен при --check: проверка ничего не пишет"},
   };
   for (const auto& [arguments, message] : cases) {
     const auto read = ReadBuilderCommandLine(arguments);
