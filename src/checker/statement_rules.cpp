@@ -95,8 +95,12 @@ std::string_view CutWord(std::string_view& rest) {
   return word;
 }
 
-// "FOR I = 1 TO N + 1": every bound ends at its first blank, so the words after a bound must be
-// TO and STEP; anything else means a bound held a blank.
+// The word that must stand after a bound (TO, STEP, or any other word: its text plays no part).
+// An operator or a number there means the bound before it held a blank.
+bool IsBoundSeparator(std::string_view word) { return !word.empty() && std::ranges::all_of(word, IsLetter); }
+
+// "FOR I = 1 TO N + 1": every bound ends at its first blank, so in the end the bound is N, "+"
+// stands where STEP would, and the step is 1.
 void CheckLoopBounds(const ProgramLine& line, std::vector<Diagnostic>& out) {
   const std::string_view text = line.text;
   const size_t equals = text.find('=');
@@ -104,10 +108,10 @@ void CheckLoopBounds(const ProgramLine& line, std::vector<Diagnostic>& out) {
   std::string_view rest = TrimLeft(text.substr(equals + 1));
   const size_t startPosition = static_cast<size_t>(rest.data() - text.data());
   CutWord(rest);
-  const bool startHeldBlank = ToUpper(CutWord(rest)) != "TO";
+  const bool startHeldBlank = !IsBoundSeparator(CutWord(rest));
   const size_t endPosition = static_cast<size_t>(rest.data() - text.data());
-  const bool endHeldBlank = !startHeldBlank && rest.find(' ') != std::string_view::npos &&
-                            (CutWord(rest), ToUpper(CutWord(rest)) != "STEP");
+  const bool endHeldBlank =
+      !startHeldBlank && rest.find(' ') != std::string_view::npos && (CutWord(rest), !IsBoundSeparator(CutWord(rest)));
   if (!startHeldBlank && !endHeldBlank) return;
   out.push_back(FindingAt(line, startHeldBlank ? startPosition : endPosition, Severity::Warning, "Z014",
                           std::string("граница цикла с пробелом: берётся только текст до первого пробела"_cp1251)));

@@ -43,6 +43,7 @@ const std::vector<CheckerCase>& WarningCases() {
        "IF 1 = 2\nENDIF\nIF 1 = 1\nWRITE \"second\"\nENDIF\n", "inner", "second"},
       {"Z014", "N = 2\nFOR K = 1 TO N + 1\nWRITE K\nNEXT K\n", "5:14", "N = 2\nM = N + 1\nFOR K = 1 TO M\nWRITE K\nNEXT K\n",
        "12", "123"},
+      {"Z014", "FOR K = 1 + 1 TO 3\nWRITE K\nNEXT K\n", "4:9", "FOR K = 2 UNTIL 3 BY 1\nWRITE K\nNEXT K\n", "1", "23"},
       {"Z015", "VAR C, 1\nINC C\nWRITE \"[\" & C & \"]\"\n", "5:5", "PUBLIC C, 1\nINC C\nWRITE \"[\" & C & \"]\"\n",
        "[1]", "[2]"},
   };
