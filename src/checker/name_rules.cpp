@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "checker/checker_messages.h"
@@ -34,20 +35,24 @@ std::vector<const Variable*> VisibleIn(int function, const ProgramOutline& outli
 }
 
 // A name that holds the name of a variable replaced before it is broken before its turn comes.
+// Publics are replaced first, then the running function's locals, each in the order made.
 void CheckNamesInNames(const std::vector<ProgramLine>& lines, const ProgramOutline& outline,
                        std::vector<Diagnostic>& out) {
-  std::vector<std::pair<const Variable*, const Variable*>> found;
-  for (int f = 0; f < static_cast<int>(outline.functions.size()); ++f) {
-    const std::vector<const Variable*> visible = VisibleIn(f, outline);
-    for (size_t later = 0; later < visible.size(); ++later)
-      for (size_t earlier = 0; earlier < later; ++earlier) {
-        const Variable* broken = visible[later];
-        const Variable* breaking = visible[earlier];
-        if (broken->name != breaking->name && broken->name.find(breaking->name) != std::string::npos &&
-            std::ranges::find(found, std::pair(broken, breaking)) == found.end())
-          found.emplace_back(broken, breaking);
-      }
-  }
+  std::vector<const Variable*> publics;
+  std::map<int, std::vector<const Variable*>> locals;
+  for (const Variable& v : outline.variables) (v.isPublic ? publics : locals[v.function]).push_back(&v);
+  std::vector<std::pair<const Variable*, const Variable*>> found;  // broken, breaking
+  const auto check = [&](const Variable* breaking, const Variable* broken) {
+    if (broken->name != breaking->name && broken->name.find(breaking->name) != std::string::npos)
+      found.emplace_back(broken, breaking);
+  };
+  for (size_t later = 0; later < publics.size(); ++later)
+    for (size_t earlier = 0; earlier < later; ++earlier) check(publics[earlier], publics[later]);
+  for (const auto& [function, own] : locals)
+    for (size_t later = 0; later < own.size(); ++later) {
+      for (const Variable* p : publics) check(p, own[later]);
+      for (size_t earlier = 0; earlier < later; ++earlier) check(own[earlier], own[later]);
+    }
   for (const auto& [broken, breaking] : found)
     out.push_back(FindingAt(lines[broken->line], broken->position, Severity::Warning, "Z011",
                             Join("имя переменной "_cp1251, broken->name, " содержит имя переменной "_cp1251,
