@@ -13,4 +13,17 @@ namespace zelta {
 // as it was.
 Result<> WriteWholeFile(std::string_view path, std::string_view bytes);
 
+// Whether a file is a program (executable by whoever may read it) or plain data.
+enum class WholeFileKind { Data, Program };
+
+// The same for a path that is already the file system's own name (UTF-8 bytes here).
+Result<> WriteWholeNativeFile(const std::string& nativePath, std::string_view bytes,
+                              WholeFileKind kind = WholeFileKind::Data);
+
+// The whole of a file named by its file system name; a failure names the file.
+Result<std::string> ReadWholeNativeFile(const std::string& nativePath);
+
+// Removes an ordinary file of that name when there is one; failures are not reported.
+void RemoveNativeFile(const std::string& nativePath);
+
 }  // namespace zelta

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "platform/paths.h"
 #include "platform/ui/qt_text.h"
 
 namespace zelta {
@@ -15,8 +14,6 @@ Failure FileFailure(const QString& path, const QFileDevice& file) {
 }
 
 }  // namespace
-
-QString NativeFilePath(const std::string& path) { return QString::fromStdString(NativePath(path)); }
 
 Result<std::string> ReadDocumentFile(const QString& path) {
   QFile file(path);

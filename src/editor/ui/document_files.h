@@ -9,9 +9,6 @@
 
 namespace zelta {
 
-// The file-system name of a code page 1251 path, for Qt.
-QString NativeFilePath(const std::string& path);
-
 // The file's bytes; a failure names the file and gives the system's description.
 Result<std::string> ReadDocumentFile(const QString& path);
 Result<> WriteDocumentFile(const QString& path, const std::string& bytes);
