@@ -14,9 +14,9 @@
 
 #include "editor/core/file_type_registration.h"
 #include "editor/core/new_project_template.h"
+#include "editor/core/replacing_file.h"
 #include "editor/ui/code_edit.h"
 #include "editor/ui/detached_program.h"
-#include "editor/ui/document_files.h"
 #include "editor/ui/editor_icons.h"
 #include "editor/ui/keyboard_state.h"
 #include "editor/ui/search_commands.h"
@@ -161,7 +161,7 @@ bool Teditor::ChooseEncodingForMissingCharacters(const std::string& text) {
 bool Teditor::WriteDocument(const std::string& path) {
   const std::string text = codeEdit_->Utf8Text().toStdString();
   if (!ChooseEncodingForMissingCharacters(text)) return false;
-  return ReportFailure(WriteDocumentFile(QString::fromStdString(path), EncodeDocumentFile(text, document_.form())));
+  return ReportFailure(WriteDocumentFile(path, EncodeDocumentFile(text, document_.form())));
 }
 
 bool Teditor::SaveDocument() {
@@ -188,7 +188,7 @@ SaveOutcome Teditor::SaveWithDialogIfUnnamed() {
 }
 
 bool Teditor::OpenDocument(const std::string& path) {
-  const Result<std::string> bytes = ReadDocumentFile(QString::fromStdString(path));
+  const Result<std::string> bytes = ReadDocumentFile(path);
   if (!bytes.ok()) {
     ReportFailure(bytes.failure());
     return false;
