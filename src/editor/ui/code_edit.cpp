@@ -2,6 +2,7 @@
 
 #include <Qsci/qscicommandset.h>
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <algorithm>
 #include <QKeyEvent>
@@ -14,6 +15,21 @@ constexpr int kTabWidth = 8;
 constexpr int kFewestGutterDigits = 5;
 constexpr int kRightMarginColumn = 80;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+// The control's own accessible text walks the whole text before the caret for every change and
+// caret move; screen readers get the control as a plain editable text instead.
+QAccessibleInterface* PlainAccessible(const QString&, QObject* object) {
+  auto* control = qobject_cast<CodeEdit*>(object);
+  return control ? new QAccessibleWidget(control, QAccessible::EditableText) : nullptr;
+}
+
+void InstallPlainAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(PlainAccessible);
+    return true;
+  }();
+  (void)installed;
+}
 
 }  // namespace
 
@@ -45,7 +61,10 @@ CodeEdit::CodeEdit(QWidget* parent) : QsciScintilla(parent) {
   setMarginType(0, NumberMargin);
   setMarginLineNumbers(0, true);
   FitGutterToLineCount();
-  connect(this, &QsciScintilla::linesChanged, this, &CodeEdit::FitGutterToLineCount);
+  connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CodeEdit::FitGutterToLineCount);
+  SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+  connect(this, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &CodeEdit::textEdited);
+  InstallPlainAccessibility();
   setMarginWidth(1, 0);
   setMarginsBackgroundColor(Qt::white);
   setMarginsForegroundColor(Qt::gray);
@@ -103,7 +122,12 @@ QByteArray CodeEdit::Utf8Text() const {
   return text;
 }
 
-void CodeEdit::SetUtf8Text(const QByteArray& text) { SendScintilla(SCI_SETTEXT, text.constData()); }
+void CodeEdit::SetUtf8Text(const QByteArray& text) {
+  SendScintilla(SCI_SETTEXT, text.constData());
+  FitGutterToLineCount();
+}
+
+void CodeEdit::MarkUnchanged() { SendScintilla(SCI_SETSAVEPOINT); }
 
 void CodeEdit::keyPressEvent(QKeyEvent* event) {
   // The Tab key moves the keyboard focus instead of indenting.

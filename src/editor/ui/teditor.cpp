@@ -69,7 +69,7 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
   statusRefreshTimer_.setSingleShot(true);
   statusRefreshTimer_.setInterval(kRefreshMs);
   connect(&statusRefreshTimer_, &QTimer::timeout, this, &Teditor::RefreshStatusBar);
-  connect(codeEdit_, &QsciScintilla::textChanged, this, &Teditor::TextChanged);
+  connect(codeEdit_, &CodeEdit::textEdited, this, &Teditor::TextChanged);
   connect(codeEdit_, &QsciScintillaBase::SCN_UPDATEUI, this, &Teditor::RequestRefresh);
   qApp->installEventFilter(this);
 
@@ -166,7 +166,10 @@ bool Teditor::WriteDocument(const std::string& path) {
 
 bool Teditor::SaveDocument() {
   const bool written = WriteDocument(document_.FullPath());
-  if (written) document_.FileSaved();
+  if (written) {
+    document_.FileSaved();
+    codeEdit_->MarkUnchanged();
+  }
   RequestRefresh();
   return written;
 }
@@ -177,7 +180,10 @@ SaveOutcome Teditor::SaveDocumentAs() {
   QDir::setCurrent(QFileInfo(*chosen).absolutePath());
   document_.NameFile(chosen->toStdString());
   const bool written = WriteDocument(document_.FullPath());
-  if (written) document_.FileSavedAs();
+  if (written) {
+    document_.FileSavedAs();
+    codeEdit_->MarkUnchanged();
+  }
   RequestRefresh();
   return written ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
@@ -198,6 +204,7 @@ bool Teditor::OpenDocument(const std::string& path) {
   codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   codeEdit_->SetCaret({1, 1});
   document_.FileOpened(path, text.form);
+  codeEdit_->MarkUnchanged();
   RequestRefresh();
   return true;
 }
@@ -210,6 +217,7 @@ void Teditor::OpenOrStartDocument(const std::string& path) {
   codeEdit_->SetUtf8Text(QByteArray());
   codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   document_.FileOpened(path, FileForm{});
+  codeEdit_->MarkUnchanged();
   RequestRefresh();
 }
 
@@ -229,6 +237,7 @@ void Teditor::NewDocument() {
   codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   codeEdit_->SetCaret(kTemplateCaret);
   document_.NewDocument(setup_.editorFolder, scratchName);
+  codeEdit_->MarkUnchanged();
   RequestRefresh();
 }
 

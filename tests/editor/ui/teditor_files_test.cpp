@@ -3,6 +3,8 @@
 // lacks, scratch files of two windows, the gutter, the caret panel and the scroll bar.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -177,6 +179,40 @@ TEST(TeditorFiles, TwoWindowsInOneFolderTakeDifferentScratchFiles) {
   EXPECT_EQ(first.document().name(), "Untitled1.ztc");
   EXPECT_EQ(other.document().name(), "Untitled2.ztc");
   EXPECT_TRUE(fs::exists(fixture.tool() / "Untitled2.ztc"));
+}
+
+// The control reports changes as leaving the unchanged state: every kind of change counts, also
+// one that undoes to the text as it was saved.
+TEST(TeditorFiles, EveryKindOfChangeAfterASaveMarksTheDocumentChanged) {
+  struct Case {
+    const char* change;
+    std::function<void(CodeEdit&)> apply;
+  };
+  const Case cases[] = {
+      {"typing", [](CodeEdit& code) { QTest::keyClicks(&code, "ab"); }},
+      {"an undo past the save", [](CodeEdit& code) { code.undo(); }},
+      {"a replacement of the selection",
+       [](CodeEdit& code) {
+         code.selectAll();
+         code.replaceSelectedText(QStringLiteral("new text"));
+       }},
+      {"a new text set as a whole", [](CodeEdit& code) { code.SetUtf8Text("whole"); }},
+  };
+  for (const Case& c : cases) {
+    EditorFixture fixture;
+    const std::string path = fixture.temp.Write("work/prog.ztc", "function main\r\nendfunc").string();
+    Teditor& editor = fixture.Start(path);
+    TypeAtTheEnd(editor, QStringLiteral("\n' x"));
+    editor.action("fileSave")->trigger();
+    ASSERT_TRUE(editor.document().saved()) << c.change;
+    c.apply(*editor.codeEdit());
+    Settle();
+    EXPECT_FALSE(editor.document().saved()) << c.change;
+    editor.action("fileSave")->trigger();
+    EXPECT_TRUE(editor.document().saved()) << c.change;
+    QTest::keyClicks(editor.codeEdit(), "z");
+    EXPECT_FALSE(editor.document().saved()) << c.change << ", then typing again";
+  }
 }
 
 TEST(TeditorLooks, GutterFitsTheLongestLineNumberAndTheCaretPanelItsWidestPlace) {
