@@ -1,5 +1,6 @@
-// Writing a whole file so that it either is complete or was never touched: the bytes go to a new
-// file beside it, which replaces it by renaming only when everything was written.
+// Whole files. A write either completes or never touches the file: the bytes go to a new file
+// beside it, which replaces it by renaming only when everything was written. Reads take the whole
+// file.
 #pragma once
 
 #include <string>
