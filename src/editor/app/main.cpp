@@ -9,17 +9,16 @@
 
 #include "editor/app/command_line.h"
 #include "editor/core/file_type_registration.h"
+#include "editor/ui/editor_application.h"
 #include "editor/ui/teditor.h"
 #include "platform/regional_settings_reader.h"
-#include "platform/ui/qt_translations.h"
 
 int main(int argc, char** argv) {
   using namespace zelta;
   std::setlocale(LC_ALL, "");
   if (const std::optional<int> status = RunCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Zelta Editor 2.0"));
-  InstallQtTranslations(app);
+  PrepareEditorApplication(app);
 
   // Paths stay the system's own names, so that folders and files outside code page 1251 open.
   EditorSetup setup;
