@@ -114,6 +114,17 @@ TEST_F(Compile, LibraryBesideTheSourceIsFoundWhateverTheEditorsCurrentFolder) {
   EXPECT_TRUE(fs::exists(work() / "prog.exe"));
 }
 
+// The Builder reports in its terminal form, never in boxes of its own, and starts beside the source.
+TEST_F(Compile, BuilderStartsInTheDocumentsFolderWithItsReportsOnStandardError) {
+  StartWith(kProgram);
+  const fs::path builder = fixture.tool() / "build.exe";
+  fs::remove(builder);
+  fixture.temp.Write("tool/build.exe", "#!/bin/sh\necho \"$ZELTA_UI $(pwd)\" > \"$0.seen\"\nexit 0\n");
+  fs::permissions(builder, fs::perms::owner_all);
+  RunToEnd("compileWithoutRun");
+  EXPECT_EQ(test::ReadBytes(fixture.tool() / "build.exe.seen"), "tty " + work().string() + "\n");
+}
+
 TEST_F(Compile, ScratchDocumentCompilesIntoTheEditorsFolder) {
   Teditor& editor = fixture.Start();
   RunToEnd("compileWithoutRun");
