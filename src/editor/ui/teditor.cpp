@@ -145,10 +145,10 @@ bool Teditor::ReportFailure(const Result<>& outcome) {
   return outcome.ok();
 }
 
-bool Teditor::ChooseEncodingForMissingCharacters(const std::string& text) {
+bool Teditor::ChooseEncodingForMissingCharacters() {
   constexpr size_t kNamedCharacters = 5;
   if (document_.form().encoding != TextEncoding::Cp1251) return true;
-  const MissingCharacters missing = CharactersMissingFromCp1251(text, kNamedCharacters);
+  const MissingCharacters missing = CharactersMissingFromCp1251(codeEdit_->Utf8Text().toStdString(), kNamedCharacters);
   if (missing.first.empty()) return true;
   switch (dialogs_->AskAboutMissingCharacters(this, QString::fromStdString(MissingCharactersWarning(missing)))) {
     case Answer::Yes: document_.ChangeEncoding(TextEncoding::Utf8); return true;
@@ -160,11 +160,11 @@ bool Teditor::ChooseEncodingForMissingCharacters(const std::string& text) {
 
 bool Teditor::WriteDocument(const std::string& path) {
   const std::string text = codeEdit_->Utf8Text().toStdString();
-  if (!ChooseEncodingForMissingCharacters(text)) return false;
   return ReportFailure(WriteDocumentFile(path, EncodeDocumentFile(text, document_.form())));
 }
 
 bool Teditor::SaveDocument() {
+  if (!ChooseEncodingForMissingCharacters()) return false;
   const bool written = WriteDocument(document_.FullPath());
   if (written) {
     document_.FileSaved();
@@ -177,6 +177,9 @@ bool Teditor::SaveDocument() {
 SaveOutcome Teditor::SaveDocumentAs() {
   const std::optional<QString> chosen = dialogs_->ChooseFileToSave(this);
   if (!chosen) return SaveOutcome::Cancelled;
+  // Cancel at the warning about missing characters keeps the document as it was, and its text:
+  // the question before replacing the document treats it as a save that did not go through.
+  if (!ChooseEncodingForMissingCharacters()) return SaveOutcome::Failed;
   QDir::setCurrent(QFileInfo(*chosen).absolutePath());
   document_.NameFile(chosen->toStdString());
   const bool written = WriteDocument(document_.FullPath());

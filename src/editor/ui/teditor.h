@@ -104,10 +104,11 @@ class Teditor : public QMainWindow {
   void NewDocumentAndSave();
   // Save, through the save dialog while the document has no file of the user's.
   SaveOutcome SaveWithDialogIfUnnamed();
-  // Writes the text in the document's form. Characters that code page 1251 lacks are named first,
-  // with the choice of UTF-8 or "?" for them; false on Cancel or failure.
+  // Writes the text in the document's form.
   bool WriteDocument(const std::string& path);
-  bool ChooseEncodingForMissingCharacters(const std::string& text);
+  // Before a save in code page 1251: characters that it lacks are named, with the choice of UTF-8
+  // or "?" for them; false on Cancel.
+  bool ChooseEncodingForMissingCharacters();
   // Shows the failure in an error box; whether the operation went through.
   bool ReportFailure(const Result<>& outcome);
 

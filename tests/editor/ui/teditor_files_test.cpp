@@ -171,6 +171,23 @@ TEST(TeditorFiles, MissingCharactersAreNamedBeforeTheSaveAndCancelKeepsTheFile) 
   }
 }
 
+TEST(TeditorFiles, CancelAtTheMissingCharactersOfASaveAsKeepsTheDocumentAndItsText) {
+  EditorFixture fixture;
+  Teditor& editor = fixture.Start();
+  TypeAtTheEnd(editor, QString::fromUtf8("\n' é"));
+  const std::string text = Text(editor);
+  const fs::path chosen = fixture.temp.path() / "chosen.ztc";
+  fixture.dialogs().answers.push_back(SaveAnswer::Yes);  // save before a new document
+  fixture.dialogs().files.push_back(QString::fromStdString(chosen.string()));
+  fixture.dialogs().missingCharacterAnswers.push_back(Answer::Cancel);
+  editor.action("fileNew")->trigger();
+  EXPECT_EQ(fixture.log->missingCharacterWarnings.size(), 1u);
+  EXPECT_EQ(Text(editor), text) << "the text stays in the window";
+  EXPECT_FALSE(fs::exists(chosen));
+  EXPECT_EQ(editor.document().FullPath(), (fixture.tool() / "Untitled1.ztc").string());
+  EXPECT_FALSE(editor.document().saved());
+}
+
 TEST(TeditorFiles, TwoWindowsInOneFolderTakeDifferentScratchFiles) {
   EditorFixture fixture;
   Teditor& first = fixture.Start();
