@@ -10,8 +10,20 @@ namespace zelta {
 
 DetachedProgram::DetachedProgram(QObject* parent) : QObject(parent) {}
 
+namespace {
+
+// Kills the program and whatever it started: its process group, which the detached start made
+// its own; only the program itself should that group turn out to be the Editor's.
+void KillProgram(pid_t pid) {
+  const pid_t group = getpgid(pid);
+  if (group > 0 && group != getpgrp() && kill(-group, SIGKILL) == 0) return;
+  kill(pid, SIGKILL);
+}
+
+}  // namespace
+
 DetachedProgram::~DetachedProgram() {
-  if (running()) kill(static_cast<pid_t>(-pid_), SIGKILL);
+  if (running()) KillProgram(static_cast<pid_t>(pid_));
   Forget();
 }
 
@@ -22,9 +34,8 @@ bool DetachedProgram::Start(const QString& programPath, const QString& folder) {
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
-  // A session of its own: no controlling terminal (its console is a window), and one process
-  // group that Stop can end as a whole.
-  process.setChildProcessModifier([] { setsid(); });
+  // The detached start gives the program a session of its own: no controlling terminal (its
+  // console is a window), and a process group that Stop can end as a whole.
   qint64 pid = 0;
   if (!process.startDetached(&pid)) {
     errorString_ = process.errorString();
@@ -43,8 +54,7 @@ bool DetachedProgram::Start(const QString& programPath, const QString& folder) {
 }
 
 void DetachedProgram::Stop() {
-  if (!running()) return;
-  if (kill(static_cast<pid_t>(-pid_), SIGKILL) != 0) kill(static_cast<pid_t>(pid_), SIGKILL);
+  if (running()) KillProgram(static_cast<pid_t>(pid_));
 }
 
 void DetachedProgram::LetGo() { Forget(); }

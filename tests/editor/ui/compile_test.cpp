@@ -177,18 +177,21 @@ TEST_F(CompileLongProgram, RunningProgramDisablesCompilingAndCanBeStopped) {
   EXPECT_TRUE(HandOffFilesGone());
 }
 
-// A program that notes its process number beside itself and runs until it is stopped.
+// A program that starts a process of its own, notes both process numbers beside itself and runs
+// until it is stopped.
 class CompileLastingProgram : public Compile {
  protected:
-  CompileLastingProgram() : Compile("#!/bin/sh\necho $$ > \"$0.pid\"\nexec sleep 60\n") {}
+  CompileLastingProgram()
+      : Compile("#!/bin/sh\nsleep 60 &\necho $! > \"$0.child\"\necho $$ > \"$0.pid\"\nwait\n") {}
 
-  // Starts the program and gives its process number.
-  pid_t RunUntilStarted() {
+  // Starts the program and gives its process number and its child's.
+  std::pair<pid_t, pid_t> RunUntilStarted() {
     Teditor& editor = StartWith(kProgram);
     editor.action("compileAndRun")->trigger();
     const fs::path pidFile = work() / "prog.exe.pid";
     EXPECT_TRUE(WaitFor([&] { return fs::exists(pidFile) && !test::ReadBytes(pidFile).empty(); }));
-    return static_cast<pid_t>(std::stol(test::ReadBytes(pidFile)));
+    return {static_cast<pid_t>(std::stol(test::ReadBytes(pidFile))),
+            static_cast<pid_t>(std::stol(test::ReadBytes(work() / "prog.exe.child")))};
   }
   // Running, not merely waiting to be reaped.
   static bool Alive(pid_t pid) {
@@ -207,7 +210,7 @@ TEST_F(CompileLastingProgram, ClosingWhileTheProgramRunsAsksWhetherToStopIt) {
     bool programRuns;
   };
   for (const Case& c : {Case{Answer::Cancel, false, true}, Case{Answer::Yes, true, false}, Case{Answer::No, true, true}}) {
-    const pid_t pid = RunUntilStarted();
+    const auto [pid, child] = RunUntilStarted();
     Teditor& editor = *fixture.editor;
     fixture.dialogs().stopProgramAnswers.push_back(c.answer);
     const int asked = fixture.log->stopProgramQuestions;
@@ -216,14 +219,16 @@ TEST_F(CompileLastingProgram, ClosingWhileTheProgramRunsAsksWhetherToStopIt) {
     if (c.closed) fixture.editor.reset();  // the window's end, as the program's end would follow
     if (c.programRuns) {
       test::Settle();
-      EXPECT_TRUE(Alive(pid)) << "the program runs on";
+      EXPECT_TRUE(Alive(pid) && Alive(child)) << "the program runs on";
     } else {
-      EXPECT_TRUE(WaitFor([&] { return !Alive(pid); }));
+      EXPECT_TRUE(WaitFor([&] { return !Alive(pid) && !Alive(child); })) << "stopped with what it started";
     }
     EXPECT_EQ(HandOffFilesGone(), c.closed) << "an Editor left open is still running the compile";
     kill(pid, SIGKILL);
+    kill(child, SIGKILL);
     fixture.editor.reset();
     fs::remove(work() / "prog.exe.pid");
+    fs::remove(work() / "prog.exe.child");
   }
 }
 
