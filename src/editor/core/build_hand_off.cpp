@@ -15,15 +15,16 @@ namespace {
 Failure BuildFailure(const BuilderEnd& end, const HandOffFiles& files) {
   Failure failure;
   if (!end.started) {
-    failure = NumberedFailure(kFileNotFound, Utf8ToCp1251(files.Builder()));
+    failure = NamingSystemFile(NumberedFailure(kFileNotFound, Utf8ToCp1251(files.Builder())), files.Builder());
   } else if (!end.exitedNormally) {
-    failure = {Utf8ToCp1251("Сборщик завершился аварийно."), Utf8ToCp1251(files.Builder())};
+    failure = {Utf8ToCp1251("Сборщик завершился аварийно."), Utf8ToCp1251(files.Builder()), files.Builder()};
   } else if (end.exitStatus != 0) {
     // The Builder's own line names the failure and its cause; without one, its number does.
     failure.text = FindFailureLine(FromTerminalText(end.standardError));
     if (failure.text.empty()) failure.text = NumberedText(end.exitStatus, "");
   } else {
-    failure = NumberedFailure(kFileNotFound, Utf8ToCp1251(files.HandOffOutput()));
+    failure = NamingSystemFile(NumberedFailure(kFileNotFound, Utf8ToCp1251(files.HandOffOutput())),
+                               files.HandOffOutput());
   }
   failure.text = Utf8ToCp1251("Сборка не удалась.") + "\n" + failure.text;
   return failure;

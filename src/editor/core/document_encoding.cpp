@@ -101,10 +101,10 @@ Result<std::string> HandOffSourceBytes(std::string_view fileBytes, std::string_v
     const MissingCharacters missing = CharactersMissingFromCp1251(document.utf8, 1);
     if (!missing.first.empty()) {
       const MissingCharacter& first = missing.first.front();
-      const std::string place = std::string(path) + ":" + std::to_string(first.line);
-      return Failure{NumberedText(kInvalidArgument, Utf8ToCp1251(place + ": символ " + CodePointName(first.character) +
-                                                                  " отсутствует в кодовой странице 1251")),
-                     Utf8ToCp1251(path)};
+      const std::string place = ":" + std::to_string(first.line) + ": символ " + CodePointName(first.character) +
+                                " отсутствует в кодовой странице 1251";
+      return Failure{NumberedText(kInvalidArgument, Utf8ToCp1251(std::string(path) + place)), Utf8ToCp1251(path),
+                     std::string(path)};
     }
   }
   return EncodeDocumentFile(document.utf8, {TextEncoding::Cp1251, LineBreak::CrLf});

@@ -84,7 +84,7 @@ int ReadWhole(const std::string& native, std::string& bytes) {
 // "<path>: <the C library's message under the user's locale>", code page 1251.
 Failure SystemWordsFailure(const std::string& native, int error) {
   const std::string path = Utf8ToCp1251(native);
-  return {path + ": " + FromTerminalText(std::strerror(error)), path};
+  return {path + ": " + FromTerminalText(std::strerror(error)), path, native};
 }
 
 }  // namespace
@@ -98,14 +98,14 @@ Result<> WriteWholeFile(std::string_view path, std::string_view bytes) {
 
 Result<> WriteWholeNativeFile(const std::string& nativePath, std::string_view bytes, WholeFileKind kind) {
   const int error = WriteReplacing(nativePath, bytes, kind == WholeFileKind::Program ? kProgramMode : kDataMode);
-  if (error != 0) return FailureOf(Utf8ToCp1251(nativePath), nativePath, error);
+  if (error != 0) return NamingSystemFile(FailureOf(Utf8ToCp1251(nativePath), nativePath, error), nativePath);
   return {};
 }
 
 Result<std::string> ReadWholeNativeFile(const std::string& nativePath) {
   std::string bytes;
   const int error = ReadWhole(nativePath, bytes);
-  if (error != 0) return FailureOf(Utf8ToCp1251(nativePath), nativePath, error);
+  if (error != 0) return NamingSystemFile(FailureOf(Utf8ToCp1251(nativePath), nativePath, error), nativePath);
   return bytes;
 }
 

@@ -76,8 +76,15 @@ std::optional<QString> QtEditorDialogs::ChooseExportFile(QWidget* parent, Export
   return RunFileDialog(dialog, QStringLiteral("rtf"));
 }
 
+QString FailureText(const Failure& failure) {
+  QString text = ToQString(failure.text);
+  if (!failure.systemFile.empty() && !failure.file.empty())
+    text.replace(ToQString(failure.file), QString::fromStdString(failure.systemFile));
+  return text;
+}
+
 void QtEditorDialogs::ShowError(QWidget* parent, const Failure& failure) {
-  ShowQtMessageBox(parent, kTitle, ToQString(failure.text), MessageIcon::Stop, MessageButtons::Ok);
+  ShowQtMessageBox(parent, kTitle, FailureText(failure), MessageIcon::Stop, MessageButtons::Ok);
 }
 
 void QtEditorDialogs::ShowWarning(QWidget* parent, const QString& text) {

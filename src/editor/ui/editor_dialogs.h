@@ -42,6 +42,9 @@ class EditorDialogs {
   virtual Answer AskToStopProgram(QWidget* parent) = 0;
 };
 
+// The text of a failure's box: the file named as the system names it.
+QString FailureText(const Failure& failure);
+
 // The dialogs as windows; the boxes in the toolchain's one look.
 class QtEditorDialogs : public EditorDialogs {
  public:

@@ -65,7 +65,8 @@ void Teditor::RunProgram(const std::string& programPath) {
   action(QStringLiteral("stopProgram"))->setEnabled(true);
   if (!program_->Start(QString::fromStdString(programPath), QString::fromStdString(document_.folder()))) {
     ProgramEnded();
-    ReportFailure(Failure{Utf8ToCp1251(programPath) + ": " + FromQString(program_->errorString()), Utf8ToCp1251(programPath)});
+    ReportFailure(Failure{Utf8ToCp1251(programPath) + ": " + FromQString(program_->errorString()),
+                          Utf8ToCp1251(programPath), programPath});
   }
 }
 

@@ -138,6 +138,13 @@ TEST_F(HandOff, FolderOutsideTheCodePageHoldsTheSourceAndTheProgram) {
   ASSERT_TRUE(program.ok()) << program.failure().text;
   EXPECT_EQ(program.value(), temp.slashed() + "café/日本/prog.exe");
   EXPECT_TRUE(fs::is_regular_file(program.value()));
+
+  // A failure there keeps the system's name of the file beside the text's.
+  temp.Write("café/日本/prog.ztc", "' é\nfunction main\nendfunc");
+  const Result<> refused = PrepareHandOff(files, source);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.failure().systemFile, source);
+  EXPECT_EQ(refused.failure().file, Utf8ToCp1251(source));
 }
 
 TEST_F(HandOff, StaleOutputOfAnEarlierBuildIsRemovedBeforeTheBuilderStarts) {

@@ -47,7 +47,7 @@ class ScriptedDialogs : public EditorDialogs {
   std::optional<QString> ChooseFileToOpen(QWidget*) override;
   std::optional<QString> ChooseFileToSave(QWidget*) override;
   std::optional<QString> ChooseExportFile(QWidget*, ExportFormat) override;
-  void ShowError(QWidget*, const Failure& failure) override { log_->errors.push_back(ToQString(failure.text)); }
+  void ShowError(QWidget*, const Failure& failure) override { log_->errors.push_back(FailureText(failure)); }
   void ShowWarning(QWidget*, const QString& text) override { log_->warnings.push_back(text); }
   std::optional<QString> ChooseFunctionListToSave(QWidget*) override;
   std::optional<QString> ChooseFunctionListToOpen(QWidget*) override;

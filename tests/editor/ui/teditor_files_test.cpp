@@ -134,6 +134,13 @@ TEST(TeditorFiles, PathsOutsideCodePage1251OpenAndSave) {
   editor.action("fileOpen")->trigger();
   EXPECT_EQ(editor.document().FullPath(), other);
   EXPECT_EQ(Text(editor), "' other");
+
+  // A failure names the file as the system does.
+  const QString missing = QString::fromStdString(fixture.temp.slashed() + "日本/none.ztc");
+  fixture.dialogs().files.push_back(missing);
+  editor.action("fileOpen")->trigger();
+  ASSERT_EQ(fixture.log->errors.size(), 1u);
+  EXPECT_TRUE(fixture.log->errors[0].startsWith(missing + ": ")) << fixture.log->errors[0].toStdString();
 }
 
 // Saving a code page 1251 document that holds characters the code page lacks.
