@@ -15,6 +15,11 @@ Failure NumberedFailure(int number, std::string file) {
   return {std::move(text), std::move(file)};
 }
 
+Failure NamingSystemFile(Failure failure, std::string systemFile) {
+  failure.systemFile = std::move(systemFile);
+  return failure;
+}
+
 Failure NumberedFailure(const NumberedError& error) { return NumberedFailure(error.number(), error.file()); }
 
 }  // namespace zelta

@@ -16,7 +16,13 @@ namespace zelta {
 struct Failure {
   std::string text;  // the whole message, code page 1251
   std::string file;  // code page 1251; empty when the failure concerns no one file
+  // The file as the system names it (UTF-8), for a name that code page 1251 may not hold: a box
+  // shows this name where the text names `file`. Empty when `file` is the whole name.
+  std::string systemFile = {};
 };
+
+// The failure of an operation on a file named by the system's name `systemFile`.
+Failure NamingSystemFile(Failure failure, std::string systemFile);
 
 // "Ошибка N: <description>", then `detail` on a line of its own when there is one.
 std::string NumberedText(int number, std::string_view detail);

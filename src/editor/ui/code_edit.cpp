@@ -2,7 +2,9 @@
 
 #include <Qsci/qscicommandset.h>
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -10,8 +12,24 @@ namespace zelta {
 namespace {
 
 constexpr int kTabWidth = 8;
+constexpr int kFewestGutterDigits = 5;
 constexpr int kRightMarginColumn = 80;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+// The control's own accessible text walks the whole text before the caret for every change and
+// caret move; screen readers get the control as a plain editable text instead.
+QAccessibleInterface* PlainAccessible(const QString&, QObject* object) {
+  auto* control = qobject_cast<CodeEdit*>(object);
+  return control ? new QAccessibleWidget(control, QAccessible::EditableText) : nullptr;
+}
+
+void InstallPlainAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(PlainAccessible);
+    return true;
+  }();
+  (void)installed;
+}
 
 }  // namespace
 
@@ -35,11 +53,18 @@ CodeEdit::CodeEdit(QWidget* parent) : QsciScintilla(parent) {
   setEdgeColor(kSilver);
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
   SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
+  // The horizontal scroll bar only when a line is wider than the window.
+  SendScintilla(SCI_SETSCROLLWIDTH, 1);
+  SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
 
   setMarginsFont(EditorFont(kGutterFontPixels));
   setMarginType(0, NumberMargin);
   setMarginLineNumbers(0, true);
-  setMarginWidth(0, QStringLiteral("00000"));
+  FitGutterToLineCount();
+  connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CodeEdit::FitGutterToLineCount);
+  SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+  connect(this, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &CodeEdit::textEdited);
+  InstallPlainAccessibility();
   setMarginWidth(1, 0);
   setMarginsBackgroundColor(Qt::white);
   setMarginsForegroundColor(Qt::gray);
@@ -48,6 +73,15 @@ CodeEdit::CodeEdit(QWidget* parent) : QsciScintilla(parent) {
   setContextMenuPolicy(Qt::DefaultContextMenu);
   ReleaseKey(Qt::Key_Tab);
   ReleaseKey(Qt::Key_Backtab);
+}
+
+void CodeEdit::FitGutterToLineCount() {
+  const int digits = static_cast<int>(QString::number(lines()).size());
+  const int width = std::max(digits + 1, kFewestGutterDigits);
+  if (width != gutterDigits_) {
+    gutterDigits_ = width;
+    setMarginWidth(0, QString(width, QLatin1Char('0')));
+  }
 }
 
 void CodeEdit::ReleaseKey(int key) {
@@ -88,7 +122,12 @@ QByteArray CodeEdit::Utf8Text() const {
   return text;
 }
 
-void CodeEdit::SetUtf8Text(const QByteArray& text) { SendScintilla(SCI_SETTEXT, text.constData()); }
+void CodeEdit::SetUtf8Text(const QByteArray& text) {
+  SendScintilla(SCI_SETTEXT, text.constData());
+  FitGutterToLineCount();
+}
+
+void CodeEdit::MarkUnchanged() { SendScintilla(SCI_SETSAVEPOINT); }
 
 void CodeEdit::keyPressEvent(QKeyEvent* event) {
   // The Tab key moves the keyboard focus instead of indenting.

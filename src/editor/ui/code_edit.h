@@ -1,5 +1,7 @@
 // `code`, the editing control: the font, gutter, margin line and keys of the Editor, and the
-// caret in virtual space (it may stand past the end of a line).
+// caret in virtual space (it may stand past the end of a line). A key costs the same at any line
+// of a long text: the control reports no modification events (their accessibility side counts the
+// characters before every change), so a change is seen as leaving the save point (`textEdited`).
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
@@ -29,13 +31,23 @@ class CodeEdit : public QsciScintilla {
   // The text as the control holds it: UTF-8, lines joined by LF.
   QByteArray Utf8Text() const;
   void SetUtf8Text(const QByteArray& text);
+  // The text as it is now is the unchanged one: the next change emits `textEdited`.
+  void MarkUnchanged();
+  // The line-number gutter as wide as the longest number and one digit more, five at least.
+  void FitGutterToLineCount();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ signals:
+  // The text was changed since MarkUnchanged (typing, pasting, undo, a replace, anything).
+  void textEdited();
 
  private:
   QMenu* contextMenu_ = nullptr;
+  int gutterDigits_ = 0;
 };
 
 }  // namespace zelta

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "editor/core/replacing_file.h"
 #include "editor/ui/code_edit.h"
 #include "editor/ui/teditor.h"
 #include "platform/ui/qt_text.h"
@@ -14,7 +15,8 @@ void Teditor::ExportWithDialog(ExportFormat format) {
   if (!chosen) return;
   QDir::setCurrent(QFileInfo(*chosen).absolutePath());
   const std::string text = Utf8ToCp1251(codeEdit_->Utf8Text().toStdString());
-  ReportFailure(ExportDocumentFile(format, text, FromQString(*chosen)));
+  // The chosen name as the system gives it, so that a folder outside code page 1251 is written.
+  ReportFailure(WriteWholeNativeFile(chosen->toStdString(), ExportDocument(format, text)));
 }
 
 }  // namespace zelta

@@ -286,7 +286,9 @@ TEST(EditorExport, TheMenuWritesTheDocumentInTheChosenFormat) {
     const char* action;
     const char* file;
     ExportFormat format;
-  } rows[] = {{"exportHtml", "out.html", ExportFormat::Html}, {"exportRtf", "out.rtf", ExportFormat::Rtf}};
+  } rows[] = {{"exportHtml", "out.html", ExportFormat::Html},
+              {"exportRtf", "out.rtf", ExportFormat::Rtf},
+              {"exportHtml", "café 日本/out.html", ExportFormat::Html}};
   for (const auto& row : rows) {
     const fs::path file = fixture.temp.path() / "exports" / row.file;
     fs::create_directories(file.parent_path());
@@ -294,9 +296,9 @@ TEST(EditorExport, TheMenuWritesTheDocumentInTheChosenFormat) {
     editor.action(QString::fromLatin1(row.action))->trigger();
     EXPECT_EQ(test::ReadBytes(file), ExportDocument(row.format, text)) << row.action;
   }
-  EXPECT_EQ(fixture.log->exportDialogs, 2);
+  EXPECT_EQ(fixture.log->exportDialogs, 3);
   EXPECT_TRUE(fixture.log->errors.empty());
-  EXPECT_EQ(fs::current_path(), fixture.temp.path() / "exports") << "the chosen file's folder is current";
+  EXPECT_EQ(fs::current_path(), fixture.temp.path() / "exports" / "café 日本") << "the chosen file's folder is current";
 }
 
 TEST(EditorExport, ACancelledOrFailedExportLeavesNoFile) {
