@@ -1,6 +1,8 @@
 // zte.exe: the Editor. An optional argument names the file to open; the forms of command_line.h
 // do their work without a window.
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
@@ -8,9 +10,8 @@
 #include "editor/app/command_line.h"
 #include "editor/core/file_type_registration.h"
 #include "editor/ui/teditor.h"
-#include "platform/paths.h"
 #include "platform/regional_settings_reader.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt_translations.h"
 
 int main(int argc, char** argv) {
   using namespace zelta;
@@ -18,13 +19,15 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = RunCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelta Editor 2.0"));
+  InstallQtTranslations(app);
 
+  // Paths stay the system's own names, so that folders and files outside code page 1251 open.
   EditorSetup setup;
-  setup.editorFolder = ExecutableFolder();
-  setup.executablePath = NativePath(ExecutablePath());
+  setup.editorFolder = QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+  setup.executablePath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
   setup.dataHome = DataHomeFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1) setup.fileToOpen = FromQString(arguments.at(1));
+  if (arguments.size() > 1) setup.fileToOpen = QFile::encodeName(QFileInfo(arguments.at(1)).absoluteFilePath()).toStdString();
   setup.settings = ReadRegionalSettings();
 
   Teditor editor(std::move(setup), std::make_unique<QtEditorDialogs>());

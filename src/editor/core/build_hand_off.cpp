@@ -1,11 +1,13 @@
 #include "editor/core/build_hand_off.h"
 
+#include "editor/core/document_encoding.h"
 #include "editor/core/document_state.h"
-#include "platform/file_io.h"
-#include "platform/paths.h"
+#include "editor/core/replacing_file.h"
 #include "platform/terminal_text.h"
 #include "text/cp1251_codec.h"
 #include "toolchain/toolchain_contract.h"
+
+#include <sys/stat.h>
 
 namespace zelta {
 namespace {
@@ -13,23 +15,23 @@ namespace {
 Failure BuildFailure(const BuilderEnd& end, const HandOffFiles& files) {
   Failure failure;
   if (!end.started) {
-    failure = NumberedFailure(kFileNotFound, files.Builder());
+    failure = NumberedFailure(kFileNotFound, Utf8ToCp1251(files.Builder()));
   } else if (!end.exitedNormally) {
-    failure = {Utf8ToCp1251("Сборщик завершился аварийно."), files.Builder()};
+    failure = {Utf8ToCp1251("Сборщик завершился аварийно."), Utf8ToCp1251(files.Builder())};
   } else if (end.exitStatus != 0) {
-    failure.text = NumberedText(end.exitStatus, FindFailureLine(FromTerminalText(end.standardError)));
+    // The Builder's own line names the failure and its cause; without one, its number does.
+    failure.text = FindFailureLine(FromTerminalText(end.standardError));
+    if (failure.text.empty()) failure.text = NumberedText(end.exitStatus, "");
   } else {
-    failure = NumberedFailure(kFileNotFound, files.HandOffOutput());
+    failure = NumberedFailure(kFileNotFound, Utf8ToCp1251(files.HandOffOutput()));
   }
   failure.text = Utf8ToCp1251("Сборка не удалась.") + "\n" + failure.text;
   return failure;
 }
 
-void CopyFile(std::string_view from, std::string_view to) {
-  const std::string bytes = ReadFileBytes(from);
-  ByteFileWriter writer(to);
-  writer.Write(bytes);
-  writer.Close();
+bool IsOrdinaryFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -47,36 +49,28 @@ std::string ProgramFilePath(std::string_view sourcePath) {
 }
 
 Result<> PrepareHandOff(const HandOffFiles& files, std::string_view sourcePath) {
-  try {
-    DeleteFileIfExists(files.HandOffOutput());
-    CopyFile(sourcePath, files.HandOffFile());
-    return {};
-  } catch (const NumberedError& error) {
-    return NumberedFailure(error);
-  }
+  RemoveNativeFile(files.HandOffOutput());
+  const Result<std::string> source = ReadWholeNativeFile(std::string(sourcePath));
+  if (!source.ok()) return source.failure();
+  const Result<std::string> handOff = HandOffSourceBytes(source.value(), sourcePath);
+  if (!handOff.ok()) return handOff.failure();
+  return WriteWholeNativeFile(files.HandOffFile(), handOff.value());
 }
 
 Result<std::string> FetchProgram(const HandOffFiles& files, std::string_view sourcePath, const BuilderEnd& end) {
-  const bool built = end.started && end.exitedNormally && end.exitStatus == 0 &&
-                     OrdinaryFileExists(files.HandOffOutput());
+  const bool built = end.started && end.exitedNormally && end.exitStatus == 0 && IsOrdinaryFile(files.HandOffOutput());
   if (!built) return BuildFailure(end, files);
+  const Result<std::string> image = ReadWholeNativeFile(files.HandOffOutput());
+  if (!image.ok()) return image.failure();
   std::string programPath = ProgramFilePath(sourcePath);
-  try {
-    CopyFile(files.HandOffOutput(), programPath);
-    return programPath;
-  } catch (const NumberedError& error) {
-    return NumberedFailure(error);
-  }
+  const Result<> written = WriteWholeNativeFile(programPath, image.value(), WholeFileKind::Program);
+  if (!written.ok()) return written.failure();
+  return programPath;
 }
 
 void RemoveHandOffFiles(const HandOffFiles& files) {
-  for (const std::string& path : {files.HandOffFile(), files.HandOffOutput()}) {
-    try {
-      DeleteFileIfExists(path);
-    } catch (const NumberedError&) {
-      // Nothing is reported when a hand-off file cannot be removed.
-    }
-  }
+  RemoveNativeFile(files.HandOffFile());
+  RemoveNativeFile(files.HandOffOutput());
 }
 
 }  // namespace zelta

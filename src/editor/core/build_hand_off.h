@@ -1,7 +1,7 @@
 // The Editor's side of a build: the source goes to the hand-off source in the Editor's folder, the
 // Builder (same folder) writes the hand-off output there, and the Editor takes it away as the
 // program file beside the source once the Builder's process has ended. The names are those of
-// toolchain/toolchain_contract.h. All paths are code page 1251.
+// toolchain/toolchain_contract.h. All paths are the file system's own names (UTF-8 bytes here).
 #pragma once
 
 #include <string>
@@ -34,8 +34,10 @@ struct BuilderEnd {
   std::string standardError;   // in the terminal's charset, as the Builder wrote it
 };
 
-// Copies the source to the hand-off file (replacing it) and removes a hand-off output left by an
-// earlier build, so that only this build's output can be taken.
+// Writes the source to the hand-off file (replacing it) in code page 1251 with CR LF, whatever
+// the source's own form, and removes a hand-off output left by an earlier build, so that only this
+// build's output can be taken. A UTF-8 source holding a character that the code page lacks fails
+// naming its file and line.
 Result<> PrepareHandOff(const HandOffFiles& files, std::string_view sourcePath);
 
 // After the Builder's process ended: a build that failed or wrote nothing gives its failure;

@@ -20,6 +20,7 @@ void DocumentState::NewDocument(std::string_view editorFolder, std::string_view 
   folder_ = editorFolder;
   name_ = scratchName;
   saved_ = named_ = false;
+  form_.encoding = TextEncoding::Cp1251;
 }
 
 void DocumentState::NameFile(std::string_view path) {
@@ -27,8 +28,9 @@ void DocumentState::NameFile(std::string_view path) {
   name_ = FileNamePart(path);
 }
 
-void DocumentState::FileRead(LineBreak lineBreak) {
-  lineBreak_ = lineBreak;
+void DocumentState::FileOpened(std::string_view path, FileForm form) {
+  NameFile(path);
+  form_ = form;
   saved_ = named_ = true;
 }
 

@@ -12,12 +12,13 @@ struct FileType {
   const char* extension;
   const char* mimeType;
   const char* comment;
+  const char* russianComment;  // UTF-8, as the registration files are written
 };
 
 constexpr FileType kFileTypes[] = {
-    {"ztc", "text/x-zelta-project", "Zelta project"},
-    {"zti", "text/x-zelta-library", "Zelta library"},
-    {"ztf", "text/x-zelta-function", "Zelta function file"},
+    {"ztc", "text/x-zelta-project", "Zelta project", "Проект Zelta"},
+    {"zti", "text/x-zelta-library", "Zelta library", "Библиотека Zelta"},
+    {"ztf", "text/x-zelta-function", "Zelta function file", "Файл функции Zelta"},
 };
 
 constexpr const char* kIconName = "zelta-editor";
@@ -29,6 +30,7 @@ std::string MimePackage() {
   for (const FileType& type : kFileTypes) {
     xml += std::string("  <mime-type type=\"") + type.mimeType + "\">\n" +
            "    <comment>" + type.comment + "</comment>\n" +
+           "    <comment xml:lang=\"ru\">" + type.russianComment + "</comment>\n" +
            "    <sub-class-of type=\"text/plain\"/>\n" +
            "    <generic-icon name=\"" + kIconName + "\"/>\n" +
            "    <glob pattern=\"*." + type.extension + "\"/>\n" +
@@ -43,7 +45,9 @@ std::string DesktopEntry(const std::string& executablePath) {
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Name=Zelta Editor\n"
+         "Name[ru]=Редактор Zelta\n"
          "Comment=Zelta project editor\n"
+         "Comment[ru]=Редактор проектов Zelta\n"
          "Exec=" + DesktopExecValue(executablePath) + "\n"
          "Icon=" + kIconName + "\n"
          "MimeType=" + mimeTypes + "\n"

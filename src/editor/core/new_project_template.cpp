@@ -45,12 +45,4 @@ bool IsFreshTemplate(std::string_view fileBytes) {
   return text.substr(commentEnd) == body;
 }
 
-std::string ScratchDocumentName(const std::function<std::optional<std::string>(const std::string&)>& contentsOf) {
-  for (int number = 1;; ++number) {
-    std::string name = "Untitled" + std::to_string(number) + ".ztc";
-    const auto contents = contentsOf(name);
-    if (!contents || IsFreshTemplate(*contents)) return name;
-  }
-}
-
 }  // namespace zelta

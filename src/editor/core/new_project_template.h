@@ -1,9 +1,7 @@
-// The text of a new project, and the scratch file that holds it in the Editor's folder.
+// The text of a new project, and how to tell it in a file.
 #pragma once
 
 #include <ctime>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,10 +28,5 @@ std::string NewProjectTemplate(const RegionalSettings& settings, const std::tm& 
 // True for file contents that are a new project's template as written (any creation moment, any
 // kind of line break): replacing such a file loses no work.
 bool IsFreshTemplate(std::string_view fileBytes);
-
-// The scratch file's name: "Untitled1.ztc", unless that file holds work of the user's; then the
-// first "UntitledN.ztc" that is missing or holds a fresh template. `contentsOf` gives a file's
-// bytes in the Editor's folder, or nothing when it does not exist.
-std::string ScratchDocumentName(const std::function<std::optional<std::string>(const std::string&)>& contentsOf);
 
 }  // namespace zelta

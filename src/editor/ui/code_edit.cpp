@@ -3,6 +3,7 @@
 #include <Qsci/qscicommandset.h>
 
 #include <QContextMenuEvent>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -10,6 +11,7 @@ namespace zelta {
 namespace {
 
 constexpr int kTabWidth = 8;
+constexpr int kFewestGutterDigits = 5;
 constexpr int kRightMarginColumn = 80;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
@@ -35,11 +37,15 @@ CodeEdit::CodeEdit(QWidget* parent) : QsciScintilla(parent) {
   setEdgeColor(kSilver);
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
   SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
+  // The horizontal scroll bar only when a line is wider than the window.
+  SendScintilla(SCI_SETSCROLLWIDTH, 1);
+  SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
 
   setMarginsFont(EditorFont(kGutterFontPixels));
   setMarginType(0, NumberMargin);
   setMarginLineNumbers(0, true);
-  setMarginWidth(0, QStringLiteral("00000"));
+  FitGutterToLineCount();
+  connect(this, &QsciScintilla::linesChanged, this, &CodeEdit::FitGutterToLineCount);
   setMarginWidth(1, 0);
   setMarginsBackgroundColor(Qt::white);
   setMarginsForegroundColor(Qt::gray);
@@ -48,6 +54,15 @@ CodeEdit::CodeEdit(QWidget* parent) : QsciScintilla(parent) {
   setContextMenuPolicy(Qt::DefaultContextMenu);
   ReleaseKey(Qt::Key_Tab);
   ReleaseKey(Qt::Key_Backtab);
+}
+
+void CodeEdit::FitGutterToLineCount() {
+  const int digits = static_cast<int>(QString::number(lines()).size());
+  const int width = std::max(digits + 1, kFewestGutterDigits);
+  if (width != gutterDigits_) {
+    gutterDigits_ = width;
+    setMarginWidth(0, QString(width, QLatin1Char('0')));
+  }
 }
 
 void CodeEdit::ReleaseKey(int key) {

@@ -29,6 +29,8 @@ class CodeEdit : public QsciScintilla {
   // The text as the control holds it: UTF-8, lines joined by LF.
   QByteArray Utf8Text() const;
   void SetUtf8Text(const QByteArray& text);
+  // The line-number gutter as wide as the longest number and one digit more, five at least.
+  void FitGutterToLineCount();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -36,6 +38,7 @@ class CodeEdit : public QsciScintilla {
 
  private:
   QMenu* contextMenu_ = nullptr;
+  int gutterDigits_ = 0;
 };
 
 }  // namespace zelta

@@ -1,8 +1,8 @@
 #include "editor/ui/editor_dialogs.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 
+#include "platform/ui/qt_message_box.h"
 #include "platform/ui/qt_text.h"
 
 namespace zelta {
@@ -18,16 +18,32 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog, const QString& default
   return dialog.selectedFiles().first();
 }
 
+Answer YesNoCancel(QWidget* parent, const QString& text, MessageIcon icon) {
+  switch (ShowQtMessageBox(parent, kTitle, text, icon, MessageButtons::YesNoCancel)) {
+    case kAnswerYes: return Answer::Yes;
+    case kAnswerNo: return Answer::No;
+    default: return Answer::Cancel;
+  }
+}
+
 }  // namespace
 
 SaveAnswer QtEditorDialogs::AskToSave(QWidget* parent) {
-  QMessageBox box(QMessageBox::Warning, kTitle, QString::fromUtf8("Сохранить текущий проект?"),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-  switch (box.exec()) {
-    case QMessageBox::Yes: return SaveAnswer::Yes;
-    case QMessageBox::No: return SaveAnswer::No;
-    default: return SaveAnswer::Cancel;
+  switch (YesNoCancel(parent, QString::fromUtf8("Сохранить текущий проект?"), MessageIcon::Exclamation)) {
+    case Answer::Yes: return SaveAnswer::Yes;
+    case Answer::No: return SaveAnswer::No;
+    case Answer::Cancel: break;
   }
+  return SaveAnswer::Cancel;
+}
+
+Answer QtEditorDialogs::AskAboutMissingCharacters(QWidget* parent, const QString& warning) {
+  return YesNoCancel(parent, warning, MessageIcon::Exclamation);
+}
+
+Answer QtEditorDialogs::AskToStopProgram(QWidget* parent) {
+  return YesNoCancel(parent, QString::fromUtf8("Запущенная программа ещё работает. Остановить её?"),
+                     MessageIcon::Question);
 }
 
 std::optional<QString> QtEditorDialogs::ChooseFileToOpen(QWidget* parent) {
@@ -61,10 +77,12 @@ std::optional<QString> QtEditorDialogs::ChooseExportFile(QWidget* parent, Export
 }
 
 void QtEditorDialogs::ShowError(QWidget* parent, const Failure& failure) {
-  QMessageBox::critical(parent, kTitle, ToQString(failure.text));
+  ShowQtMessageBox(parent, kTitle, ToQString(failure.text), MessageIcon::Stop, MessageButtons::Ok);
 }
 
-void QtEditorDialogs::ShowWarning(QWidget* parent, const QString& text) { QMessageBox::warning(parent, kTitle, text); }
+void QtEditorDialogs::ShowWarning(QWidget* parent, const QString& text) {
+  ShowQtMessageBox(parent, kTitle, text, MessageIcon::Exclamation, MessageButtons::Ok);
+}
 
 std::optional<QString> QtEditorDialogs::ChooseFunctionListToSave(QWidget* parent) {
   QFileDialog dialog(parent);
@@ -84,9 +102,8 @@ std::optional<QString> QtEditorDialogs::ChooseFunctionListToOpen(QWidget* parent
 }
 
 bool QtEditorDialogs::AskToOpenAssembled(QWidget* parent) {
-  QMessageBox box(QMessageBox::Question, kTitle, QString::fromUtf8("Файл был собран. Открыть его?"),
-                  QMessageBox::Yes | QMessageBox::No, parent);
-  return box.exec() == QMessageBox::Yes;
+  return ShowQtMessageBox(parent, kTitle, QString::fromUtf8("Файл был собран. Открыть его?"), MessageIcon::Question,
+                          MessageButtons::YesNo) == kAnswerYes;
 }
 
 }  // namespace zelta

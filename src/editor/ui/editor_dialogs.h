@@ -13,6 +13,7 @@ class QWidget;
 namespace zelta {
 
 enum class SaveAnswer { Yes, No, Cancel };
+enum class Answer { Yes, No, Cancel };
 
 class EditorDialogs {
  public:
@@ -33,9 +34,15 @@ class EditorDialogs {
   virtual std::optional<QString> ChooseFunctionListToOpen(QWidget* parent) = 0;
   // "Файл был собран. Открыть его?" with Yes and No; true for Yes.
   virtual bool AskToOpenAssembled(QWidget* parent) = 0;
+  // Before a save in code page 1251 of a text holding characters that it lacks: the warning
+  // names them; Yes writes UTF-8, No writes "?" for them, Cancel writes nothing.
+  virtual Answer AskAboutMissingCharacters(QWidget* parent, const QString& warning) = 0;
+  // Closing while the started program runs: Yes stops it, No leaves it running, Cancel keeps the
+  // Editor open.
+  virtual Answer AskToStopProgram(QWidget* parent) = 0;
 };
 
-// The dialogs as windows.
+// The dialogs as windows; the boxes in the toolchain's one look.
 class QtEditorDialogs : public EditorDialogs {
  public:
   SaveAnswer AskToSave(QWidget* parent) override;
@@ -47,6 +54,8 @@ class QtEditorDialogs : public EditorDialogs {
   std::optional<QString> ChooseFunctionListToSave(QWidget* parent) override;
   std::optional<QString> ChooseFunctionListToOpen(QWidget* parent) override;
   bool AskToOpenAssembled(QWidget* parent) override;
+  Answer AskAboutMissingCharacters(QWidget* parent, const QString& warning) override;
+  Answer AskToStopProgram(QWidget* parent) override;
 };
 
 }  // namespace zelta

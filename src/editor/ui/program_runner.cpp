@@ -1,14 +1,16 @@
 #include "editor/ui/program_runner.h"
 
-#include <QDir>
-#include <unistd.h>
-
 namespace zelta {
 
-void StartBuilderProcess(QProcess& builder, const QString& builderPath) {
+void StartBuilderProcess(QProcess& builder, const QString& builderPath, const QString& documentFolder) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // The terminal form of the Builder's reports, whose input (none) ends at once: a failure is
+  // reported once, on its standard error, and never waits for an answer.
+  environment.insert(QStringLiteral("ZELTA_UI"), QStringLiteral("tty"));
+  builder.setProcessEnvironment(environment);
   builder.setProgram(builderPath);
   builder.setArguments({});
-  builder.setWorkingDirectory(QDir::currentPath());
+  builder.setWorkingDirectory(documentFolder);
   builder.setStandardInputFile(QProcess::nullDevice());
   builder.setStandardOutputFile(QProcess::nullDevice());
   builder.setReadChannel(QProcess::StandardError);
@@ -22,17 +24,6 @@ BuilderEnd BuilderEndOf(QProcess& builder) {
   end.exitStatus = builder.exitCode();
   end.standardError = builder.readAllStandardError().toStdString();
   return end;
-}
-
-void StartProgramProcess(QProcess& program, const QString& programPath) {
-  program.setProgram(programPath);
-  program.setArguments({});
-  program.setWorkingDirectory(QDir::currentPath());
-  program.setStandardInputFile(QProcess::nullDevice());
-  program.setStandardOutputFile(QProcess::nullDevice());
-  program.setStandardErrorFile(QProcess::nullDevice());
-  program.setChildProcessModifier([] { setsid(); });
-  program.start();
 }
 
 }  // namespace zelta

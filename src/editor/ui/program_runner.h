@@ -1,5 +1,5 @@
-// Starting the Builder and the compiled program as processes of their own: no shell, the Editor's
-// environment and current folder, no terminal of the Editor's.
+// Starting the Builder as a process of its own: no shell, the Editor's environment, no terminal
+// of the Editor's.
 #pragma once
 
 #include <QProcess>
@@ -8,13 +8,11 @@
 
 namespace zelta {
 
-// The Builder, with no arguments; its standard error is kept for the failure report.
-void StartBuilderProcess(QProcess& builder, const QString& builderPath);
+// The Builder, with no arguments, in the document's folder (where it finds the libraries beside
+// the source). Its reports go to its standard error only, where the Editor reads its failure
+// line: the Editor shows one box for a failed build instead of the Builder's boxes and its own.
+void StartBuilderProcess(QProcess& builder, const QString& builderPath, const QString& documentFolder);
 // How the Builder ended, once `finished` or `errorOccurred` has come.
 BuilderEnd BuilderEndOf(QProcess& builder);
-
-// The program by its path alone, in a session of its own so that it has no controlling terminal
-// (its console is a window), with nothing of the Editor's on its standard streams.
-void StartProgramProcess(QProcess& program, const QString& programPath);
 
 }  // namespace zelta

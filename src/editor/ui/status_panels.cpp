@@ -1,5 +1,7 @@
 #include "editor/ui/status_panels.h"
 
+#include <algorithm>
+
 namespace zelta {
 namespace {
 
@@ -24,6 +26,11 @@ StatusPanels::StatusPanels(QStatusBar* statusBar) {
     auto* label = new QLabel(QString::fromLatin1(kPanels[i].designText), statusBar);
     label->setAlignment(kPanels[i].alignment);
     label->setFixedWidth(kPanelWidth);
+    if (i + 1 == kCaret) {
+      const int needed = label->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestCaretText)) +
+                         2 * label->frameWidth() + 2 * label->margin() + 4;
+      label->setFixedWidth(std::max(kPanelWidth, needed));
+    }
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     statusBar->addPermanentWidget(label);

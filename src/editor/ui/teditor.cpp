@@ -14,8 +14,9 @@
 
 #include "editor/core/file_type_registration.h"
 #include "editor/core/new_project_template.h"
+#include "editor/core/replacing_file.h"
 #include "editor/ui/code_edit.h"
-#include "editor/ui/document_files.h"
+#include "editor/ui/detached_program.h"
 #include "editor/ui/editor_icons.h"
 #include "editor/ui/keyboard_state.h"
 #include "editor/ui/search_commands.h"
@@ -48,9 +49,10 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
     : setup_(std::move(setup)), dialogs_(std::move(dialogs)), handOff_(setup_.editorFolder) {
   setObjectName(QStringLiteral("Teditor"));
   setWindowIcon(ApplicationIcon());
+  // One font for the window, its menus, its status bar and its dialogs.
   QFont formFont(QStringLiteral("Liberation Sans"));
   formFont.setPointSize(8);
-  setFont(formFont);
+  QApplication::setFont(formFont);
 
   codeEdit_ = new CodeEdit(this);
   codeEdit_->setObjectName(QStringLiteral("codeEdit"));
@@ -72,7 +74,8 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
   qApp->installEventFilter(this);
 
   builderProcess_ = new QProcess(this);
-  programProcess_ = new QProcess(this);
+  program_ = new DetachedProgram(this);
+  connect(program_, &DetachedProgram::finished, this, &Teditor::ProgramEnded);
 
   resize(kClientSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -84,7 +87,7 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
   codeEdit_->setLexer(lexer_);
   document_.NewDocument(setup_.editorFolder, kScratchDocumentName);
   if (setup_.fileToOpen) {
-    OpenDocument(*setup_.fileToOpen);
+    OpenOrStartDocument(*setup_.fileToOpen);
   } else {
     NewDocumentAndSave();
   }
@@ -96,7 +99,7 @@ Teditor::~Teditor() {
   // The processes end with the window; their signals must not reach it half destroyed, and a
   // build cut short leaves no hand-off files behind.
   builderProcess_->disconnect(this);
-  programProcess_->disconnect(this);
+  program_->disconnect(this);
   if (compileRunning()) {
     builderProcess_->kill();
     builderProcess_->waitForFinished();
@@ -142,10 +145,23 @@ bool Teditor::ReportFailure(const Result<>& outcome) {
   return outcome.ok();
 }
 
+bool Teditor::ChooseEncodingForMissingCharacters(const std::string& text) {
+  constexpr size_t kNamedCharacters = 5;
+  if (document_.form().encoding != TextEncoding::Cp1251) return true;
+  const MissingCharacters missing = CharactersMissingFromCp1251(text, kNamedCharacters);
+  if (missing.first.empty()) return true;
+  switch (dialogs_->AskAboutMissingCharacters(this, QString::fromStdString(MissingCharactersWarning(missing)))) {
+    case Answer::Yes: document_.ChangeEncoding(TextEncoding::Utf8); return true;
+    case Answer::No: return true;
+    case Answer::Cancel: break;
+  }
+  return false;
+}
+
 bool Teditor::WriteDocument(const std::string& path) {
-  const std::string text = Utf8ToCp1251(codeEdit_->Utf8Text().toStdString());
-  const std::string bytes = WriteDocumentText(text, document_.lineBreak());
-  return ReportFailure(WriteDocumentFile(NativeFilePath(path), bytes));
+  const std::string text = codeEdit_->Utf8Text().toStdString();
+  if (!ChooseEncodingForMissingCharacters(text)) return false;
+  return ReportFailure(WriteDocumentFile(path, EncodeDocumentFile(text, document_.form())));
 }
 
 bool Teditor::SaveDocument() {
@@ -159,7 +175,7 @@ SaveOutcome Teditor::SaveDocumentAs() {
   const std::optional<QString> chosen = dialogs_->ChooseFileToSave(this);
   if (!chosen) return SaveOutcome::Cancelled;
   QDir::setCurrent(QFileInfo(*chosen).absolutePath());
-  document_.NameFile(FromQString(*chosen));
+  document_.NameFile(chosen->toStdString());
   const bool written = WriteDocument(document_.FullPath());
   if (written) document_.FileSavedAs();
   RequestRefresh();
@@ -172,32 +188,43 @@ SaveOutcome Teditor::SaveWithDialogIfUnnamed() {
 }
 
 bool Teditor::OpenDocument(const std::string& path) {
-  document_.NameFile(path);
-  RequestRefresh();
-  const Result<std::string> bytes = ReadDocumentFile(NativeFilePath(path));
+  const Result<std::string> bytes = ReadDocumentFile(path);
   if (!bytes.ok()) {
     ReportFailure(bytes.failure());
     return false;
   }
-  const DocumentText text = ReadDocumentText(bytes.value());
-  codeEdit_->SetUtf8Text(QByteArray::fromStdString(Cp1251ToUtf8(text.text)));
+  const DecodedDocument text = DecodeDocumentFile(bytes.value());
+  codeEdit_->SetUtf8Text(QByteArray::fromStdString(text.utf8));
   codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   codeEdit_->SetCaret({1, 1});
-  document_.FileRead(text.lineBreak);
+  document_.FileOpened(path, text.form);
+  RequestRefresh();
   return true;
+}
+
+void Teditor::OpenOrStartDocument(const std::string& path) {
+  if (QFileInfo::exists(QString::fromStdString(path))) {
+    if (!OpenDocument(path)) NewDocumentAndSave();
+    return;
+  }
+  codeEdit_->SetUtf8Text(QByteArray());
+  codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+  document_.FileOpened(path, FileForm{});
+  RequestRefresh();
 }
 
 bool Teditor::OpenWithDialog() {
   const std::optional<QString> chosen = dialogs_->ChooseFileToOpen(this);
   if (!chosen) return false;
   QDir::setCurrent(QFileInfo(*chosen).absolutePath());
-  return OpenDocument(FromQString(*chosen));
+  return OpenDocument(chosen->toStdString());
 }
 
 void Teditor::NewDocument() {
-  const std::string scratchName = ScratchDocumentName([this](const std::string& name) {
-    return ReadDocumentFile(NativeFilePath(setup_.editorFolder + name)).ValueOrNothing();
-  });
+  // The claim of the scratch file before is given up first, so that its number can be taken again.
+  scratchClaim_ = ScratchClaim();
+  scratchClaim_ = ScratchClaim::Claim(setup_.editorFolder);
+  const std::string& scratchName = scratchClaim_.name();
   codeEdit_->SetUtf8Text(QByteArray::fromStdString(Cp1251ToUtf8(NewProjectTemplate(setup_.settings, Now()))));
   codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   codeEdit_->SetCaret(kTemplateCaret);
@@ -241,7 +268,7 @@ void Teditor::SelectAllCommand() { codeEdit_->selectAll(); }
 void Teditor::ShowAboutWindow() { aboutWindow_->ShowOver(); }
 
 void Teditor::closeEvent(QCloseEvent* event) {
-  if (AskToSave()) {
+  if (AskToSave() && AskToStopProgram()) {
     event->accept();
   } else {
     event->ignore();
@@ -268,7 +295,7 @@ bool Teditor::eventFilter(QObject* watched, QEvent* event) {
 void Teditor::RefreshStatusBar() {
   const CaretPlace caret = codeEdit_->Caret();
   statusPanels_->SetText(StatusPanels::kCaret, QStringLiteral("%1:%2").arg(caret.line).arg(caret.column));
-  const QString caption = ToQString(document_.Caption());
+  const QString caption = QString::fromStdString(document_.Caption());
   if (windowTitle() != caption) setWindowTitle(caption);
   statusPanels_->SetText(StatusPanels::kSaved, ToQString(document_.ModifiedPanel()));
   const LockKeys locks = ReadLockKeys();

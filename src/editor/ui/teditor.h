@@ -16,6 +16,7 @@
 #include "editor/core/build_hand_off.h"
 #include "editor/core/document_state.h"
 #include "editor/core/failure.h"
+#include "editor/core/scratch_claim.h"
 #include "editor/core/todo_markers.h"
 #include "editor/ui/editor_dialogs.h"
 #include "text/regional_settings.h"
@@ -29,6 +30,7 @@ namespace zelta {
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
 class CodeEdit;
+class DetachedProgram;
 class SearchCommands;
 class StatusPanels;
 class Tabout;
@@ -40,10 +42,11 @@ class ZeltaLexer;
 
 // What the window needs from its surroundings, given at start.
 struct EditorSetup {
-  std::string editorFolder;              // code page 1251, ends with a separator
-  std::string executablePath;            // UTF-8, for the file-type registration
-  std::string dataHome;                  // UTF-8; empty: no registration
-  std::optional<std::string> fileToOpen;  // code page 1251, from the command line
+  // Paths are the file system's own names (UTF-8 bytes here).
+  std::string editorFolder;               // ends with "/"
+  std::string executablePath;             // for the file-type registration
+  std::string dataHome;                   // empty: no registration
+  std::optional<std::string> fileToOpen;  // from the command line
   RegionalSettings settings;
 };
 
@@ -61,11 +64,15 @@ class Teditor : public QMainWindow {
   QAction* action(const QString& name) const;
   bool compileRunning() const;
 
-  // The routines other parts of the Editor call. Failures of reading and writing are shown.
+  // The routines other parts of the Editor call, with paths as the file system names them.
+  // Failures of reading and writing are shown.
   bool SaveDocument();
   SaveOutcome SaveDocumentAs();
   bool OpenDocument(const std::string& path);
   void NewDocument();
+  // The document of a file named on the command line: the file, or an empty document under that
+  // name, not changed, when no file of that name exists yet.
+  void OpenOrStartDocument(const std::string& path);
 
  signals:
   // A compile command has ended: the program has ended, or the build was taken or failed.
@@ -97,7 +104,10 @@ class Teditor : public QMainWindow {
   void NewDocumentAndSave();
   // Save, through the save dialog while the document has no file of the user's.
   SaveOutcome SaveWithDialogIfUnnamed();
+  // Writes the text in the document's form. Characters that code page 1251 lacks are named first,
+  // with the choice of UTF-8 or "?" for them; false on Cancel or failure.
   bool WriteDocument(const std::string& path);
+  bool ChooseEncodingForMissingCharacters(const std::string& text);
   // Shows the failure in an error box; whether the operation went through.
   bool ReportFailure(const Result<>& outcome);
 
@@ -109,6 +119,8 @@ class Teditor : public QMainWindow {
   void RunProgram(const std::string& programPath);
   void ProgramEnded();
   void StopProgram();
+  // The question before the window closes while the started program runs; false on Cancel.
+  bool AskToStopProgram();
   void SetCompileRunning(bool running);
   void FinishCompile(const Result<>& outcome);
 
@@ -154,7 +166,8 @@ class Teditor : public QMainWindow {
   std::map<QString, QAction*> actions_;
 
   QProcess* builderProcess_ = nullptr;
-  QProcess* programProcess_ = nullptr;
+  DetachedProgram* program_ = nullptr;
+  ScratchClaim scratchClaim_;
   bool runAfterBuild_ = false;
   bool wasMaximized_ = false;
   std::string compiledSource_;

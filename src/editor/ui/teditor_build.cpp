@@ -2,8 +2,9 @@
 // Editor waits for the Builder's process to end (the event loop keeps running), takes the program
 // beside the source and, for compile-and-run, runs it with the window minimised.
 #include <QAction>
+#include <QStatusBar>
 
-#include "editor/ui/document_files.h"
+#include "editor/ui/detached_program.h"
 #include "editor/ui/program_runner.h"
 #include "editor/ui/teditor.h"
 #include "platform/ui/qt_text.h"
@@ -17,8 +18,7 @@ const char* const kCompileActions[] = {"compileAndRun", "compileWithoutRun", "to
 }  // namespace
 
 bool Teditor::compileRunning() const {
-  return builderProcess_->state() != QProcess::NotRunning || programProcess_->state() != QProcess::NotRunning ||
-         !compiledSource_.empty();
+  return builderProcess_->state() != QProcess::NotRunning || program_->running() || !compiledSource_.empty();
 }
 
 void Teditor::CompileAndRun() { StartCompile(true); }
@@ -41,7 +41,8 @@ void Teditor::StartCompile(bool runAfterBuild) {
   connect(builderProcess_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) BuilderEnded(BuilderEndOf(*builderProcess_));
   });
-  StartBuilderProcess(*builderProcess_, NativeFilePath(handOff_.Builder()));
+  StartBuilderProcess(*builderProcess_, QString::fromStdString(handOff_.Builder()),
+                      QString::fromStdString(document_.folder()));
 }
 
 void Teditor::BuilderEnded(const BuilderEnd& end) {
@@ -51,6 +52,7 @@ void Teditor::BuilderEnded(const BuilderEnd& end) {
     return;
   }
   if (!runAfterBuild_) {
+    statusBar()->showMessage(QString::fromUtf8("Программа записана: ") + QString::fromStdString(program.value()));
     FinishCompile({});
     return;
   }
@@ -61,14 +63,10 @@ void Teditor::RunProgram(const std::string& programPath) {
   wasMaximized_ = isMaximized();
   showMinimized();
   action(QStringLiteral("stopProgram"))->setEnabled(true);
-  programProcess_->disconnect(this);
-  connect(programProcess_, &QProcess::finished, this, &Teditor::ProgramEnded);
-  connect(programProcess_, &QProcess::errorOccurred, this, [this, programPath](QProcess::ProcessError error) {
-    if (error != QProcess::FailedToStart) return;
+  if (!program_->Start(QString::fromStdString(programPath), QString::fromStdString(document_.folder()))) {
     ProgramEnded();
-    ReportFailure(Failure{programPath + ": " + FromQString(programProcess_->errorString()), programPath});
-  });
-  StartProgramProcess(*programProcess_, NativeFilePath(programPath));
+    ReportFailure(Failure{Utf8ToCp1251(programPath) + ": " + FromQString(program_->errorString()), Utf8ToCp1251(programPath)});
+  }
 }
 
 void Teditor::ProgramEnded() {
@@ -82,8 +80,22 @@ void Teditor::ProgramEnded() {
   FinishCompile({});
 }
 
-void Teditor::StopProgram() {
-  if (programProcess_->state() != QProcess::NotRunning) programProcess_->kill();
+void Teditor::StopProgram() { program_->Stop(); }
+
+bool Teditor::AskToStopProgram() {
+  if (!program_->running()) return true;
+  switch (dialogs_->AskToStopProgram(this)) {
+    case Answer::Yes:
+      program_->Stop();
+      return true;
+    case Answer::No:
+      // The program runs on by itself; the Editor only tidies its own files.
+      program_->LetGo();
+      FinishCompile({});
+      return true;
+    case Answer::Cancel: break;
+  }
+  return false;
 }
 
 void Teditor::FinishCompile(const Result<>& outcome) {

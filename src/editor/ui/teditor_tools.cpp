@@ -14,6 +14,7 @@
 #include "editor/ui/teditor.h"
 #include "editor/ui/ttodolist.h"
 #include "editor/ui/tzeltahelp.h"
+#include "platform/paths.h"
 #include "platform/ui/qt_text.h"
 
 namespace zelta {
@@ -127,7 +128,7 @@ void Teditor::AssembleProjectCommand() {
     return;
   }
   // The assembled project replaces the document only after Yes, and never loses unsaved edits.
-  if (dialogs_->AskToOpenAssembled(this) && AskToSave()) OpenDocument(project.value());
+  if (dialogs_->AskToOpenAssembled(this) && AskToSave()) OpenDocument(NativePath(project.value()));
 }
 
 // Language help and code generator.

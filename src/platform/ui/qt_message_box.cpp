@@ -39,27 +39,45 @@ QString LabelText(std::string_view text) {
   return label;
 }
 
-}  // namespace
-
-std::optional<int> QtMessageBoxes::Show(const MessageBoxRequest& request) {
-  QMessageBox box(QtIcon(request.icon), LabelText(request.title), LabelText(request.text));
-  const std::vector<int> answers = ButtonAnswers(request.buttons);
-  std::map<QAbstractButton*, int> answerOf;
+// The box with its buttons, the default and the escape button set.
+void AddButtons(QMessageBox& box, MessageButtons buttons, int defaultButton, std::map<QAbstractButton*, int>& answerOf) {
+  const std::vector<int> answers = ButtonAnswers(buttons);
   for (size_t i = 0; i < answers.size(); ++i) {
     QPushButton* button = box.addButton(ToQString(ButtonCaption(answers[i])), Role(answers[i]));
     answerOf[button] = answers[i];
-    if (static_cast<int>(i) + 1 == request.defaultButton || (i == 0 && request.defaultButton > static_cast<int>(answers.size())))
+    if (static_cast<int>(i) + 1 == defaultButton || (i == 0 && defaultButton > static_cast<int>(answers.size())))
       box.setDefaultButton(button);
     if (answers[i] == kAnswerCancel || answers.size() == 1) box.setEscapeButton(button);
   }
+}
+
+int AnswerOf(const QMessageBox& box, MessageButtons buttons, const std::map<QAbstractButton*, int>& answerOf) {
+  const auto it = answerOf.find(box.clickedButton());
+  return it != answerOf.end() ? it->second : ButtonAnswers(buttons).back();
+}
+
+}  // namespace
+
+int ShowQtMessageBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+                     MessageButtons buttons, int defaultButton) {
+  QMessageBox box(QtIcon(icon), title, text, QMessageBox::NoButton, parent);
+  std::map<QAbstractButton*, int> answerOf;
+  AddButtons(box, buttons, defaultButton, answerOf);
+  box.exec();
+  return AnswerOf(box, buttons, answerOf);
+}
+
+std::optional<int> QtMessageBoxes::Show(const MessageBoxRequest& request) {
+  QMessageBox box(QtIcon(request.icon), LabelText(request.title), LabelText(request.text));
+  std::map<QAbstractButton*, int> answerOf;
+  AddButtons(box, request.buttons, request.defaultButton, answerOf);
   if (request.rightToLeft) box.setLayoutDirection(Qt::RightToLeft);
   if (request.rightAligned) {
     if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) label->setAlignment(Qt::AlignRight);
   }
   if (!request.detail.empty()) box.setDetailedText(LabelText(request.detail));
   box.exec();
-  const auto it = answerOf.find(box.clickedButton());
-  return it != answerOf.end() ? it->second : answers.back();
+  return AnswerOf(box, request.buttons, answerOf);
 }
 
 }  // namespace zelta

@@ -78,9 +78,66 @@ TEST_F(HandOff, FailedBuildIsReportedAndNoImageIsTaken) {
   ASSERT_FALSE(result.ok());
   EXPECT_FALSE(fs::exists(temp.path() / "work/prog.exe"));
   EXPECT_EQ(Cp1251ToUtf8(result.failure().text),
-            "Сборка не удалась.\nОшибка 5: Недопустимый вызов процедуры или аргумент\n"
+            "Сборка не удалась.\n"
             "build.exe: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN")
-      << "the Builder's own line is shown";
+      << "the Builder's own line is shown, once";
+}
+
+TEST_F(HandOff, BuilderWithoutAFailureLineIsReportedByItsNumber) {
+  const std::string source = temp.Write("work/prog.ztc", "x").string();
+  const Result<std::string> result = FetchProgram(files, source, BuilderEnd{true, true, 61, "something else\n"});
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(Cp1251ToUtf8(result.failure().text), "Сборка не удалась.\nОшибка 61: Диск заполнен");
+}
+
+// Every form of a source that the Editor keeps reaches the Builder as code page 1251 with CR LF,
+// and builds the same program.
+TEST_F(HandOff, SourcesInEveryEncodingAndLineBreakHandOffAsCp1251WithCrLf) {
+  const std::string cp1251 = Utf8ToCp1251("function main\r\n  msg \"привет\"\r\n  halt\r\nendfunc");
+  struct Case {
+    const char* form;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"code page 1251, CR LF", cp1251},
+      {"code page 1251, LF", Utf8ToCp1251("function main\n  msg \"привет\"\n  halt\nendfunc")},
+      {"code page 1251, CR", Utf8ToCp1251("function main\r  msg \"привет\"\r  halt\rendfunc")},
+      {"UTF-8, LF", "function main\n  msg \"привет\"\n  halt\nendfunc"},
+      {"UTF-8 with a byte-order mark, CR LF", "\xEF\xBB\xBF" "function main\r\n  msg \"привет\"\r\n  halt\r\nendfunc"},
+  };
+  std::string firstImage;
+  for (const Case& c : cases) {
+    const std::string source = temp.Write("work/prog.ztc", c.bytes).string();
+    ASSERT_TRUE(PrepareHandOff(files, source).ok()) << c.form;
+    EXPECT_EQ(test::ReadBytes(files.HandOffFile()), cp1251) << c.form;
+    const BuilderEnd end = RunBuilder();
+    ASSERT_EQ(end.exitStatus, 0) << c.form << ": " << end.standardError;
+    const Result<std::string> program = FetchProgram(files, source, end);
+    ASSERT_TRUE(program.ok()) << c.form;
+    const std::string image = test::ReadBytes(program.value());
+    if (firstImage.empty()) firstImage = image;
+    EXPECT_EQ(image, firstImage) << c.form;
+    RemoveHandOffFiles(files);
+  }
+}
+
+TEST_F(HandOff, Utf8SourceWithACharacterOutsideTheCodePageNamesItsLine) {
+  const std::string source = temp.Write("work/prog.ztc", "function main\n  msg \"ok\"\n  msg \"é日\"\nendfunc").string();
+  const Result<> prepared = PrepareHandOff(files, source);
+  ASSERT_FALSE(prepared.ok());
+  EXPECT_EQ(Cp1251ToUtf8(prepared.failure().text),
+            "Ошибка 5: Недопустимый вызов процедуры или аргумент\n" + source +
+                ":3: символ U+00E9 отсутствует в кодовой странице 1251");
+  EXPECT_FALSE(fs::exists(files.HandOffFile())) << "nothing is handed to the Builder";
+}
+
+TEST_F(HandOff, FolderOutsideTheCodePageHoldsTheSourceAndTheProgram) {
+  const std::string source = temp.Write("café/日本/prog.ztc", "function main\r\n  halt\r\nendfunc").string();
+  ASSERT_TRUE(PrepareHandOff(files, source).ok());
+  const Result<std::string> program = FetchProgram(files, source, RunBuilder());
+  ASSERT_TRUE(program.ok()) << program.failure().text;
+  EXPECT_EQ(program.value(), temp.slashed() + "café/日本/prog.exe");
+  EXPECT_TRUE(fs::is_regular_file(program.value()));
 }
 
 TEST_F(HandOff, StaleOutputOfAnEarlierBuildIsRemovedBeforeTheBuilderStarts) {

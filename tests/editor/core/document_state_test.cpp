@@ -23,8 +23,7 @@ TEST(DocumentState, ScratchDocumentAtStartIsSavedButNotNamed) {
 
 TEST(DocumentState, ChangeClearsSavedAndShowsModified) {
   DocumentState document;
-  document.NameFile("/w/prog.ztc");
-  document.FileRead(LineBreak::Lf);
+  document.FileOpened("/w/prog.ztc", {TextEncoding::Utf8, LineBreak::Lf});
   document.Changed();
   EXPECT_FALSE(document.saved());
   EXPECT_TRUE(document.named());
@@ -32,28 +31,31 @@ TEST(DocumentState, ChangeClearsSavedAndShowsModified) {
   EXPECT_EQ(document.ModifiedPanel(), Utf8ToCp1251("Изменен"));
   document.FileSaved();
   EXPECT_TRUE(document.saved());
-  EXPECT_EQ(document.lineBreak(), LineBreak::Lf);
+  EXPECT_EQ(document.form(), (FileForm{TextEncoding::Utf8, LineBreak::Lf}));
 }
 
-TEST(DocumentState, FailedReadNamesTheFileButKeepsFlags) {
+TEST(DocumentState, OpenedFileTakesItsNameAndFormWithBothFlags) {
   DocumentState document;
   document.NewDocument("/opt/zelta/", kScratchDocumentName);
-  document.FileSaved();
   document.Changed();
-  document.NameFile("/missing/prog.ztc");  // the read that follows fails
-  EXPECT_EQ(document.FullPath(), "/missing/prog.ztc");
-  EXPECT_FALSE(document.saved());
-  EXPECT_FALSE(document.named());
+  document.FileOpened("/w/café/日本.ztc", {TextEncoding::Utf8WithBom, LineBreak::Cr});
+  EXPECT_EQ(document.FullPath(), "/w/café/日本.ztc");
+  EXPECT_EQ(document.folder(), "/w/café/");
+  EXPECT_EQ(document.Caption(), "Zelta Editor 2.0 [/w/café/日本.ztc]");
+  EXPECT_TRUE(document.saved());
+  EXPECT_TRUE(document.named());
+  EXPECT_EQ(document.form(), (FileForm{TextEncoding::Utf8WithBom, LineBreak::Cr}));
+  document.ChangeEncoding(TextEncoding::Utf8);
+  EXPECT_EQ(document.form(), (FileForm{TextEncoding::Utf8, LineBreak::Cr}));
 }
 
 TEST(DocumentState, SaveAsSetsBothFlagsAndNewDocumentClearsThemKeepingLineBreak) {
   DocumentState document;
-  document.NameFile("/w/a.ztc");
-  document.FileRead(LineBreak::Cr);
+  document.FileOpened("/w/a.ztc", {TextEncoding::Utf8, LineBreak::Cr});
   document.NewDocument("/opt/zelta/", "Untitled2.ztc");
   EXPECT_FALSE(document.saved());
   EXPECT_FALSE(document.named());
-  EXPECT_EQ(document.lineBreak(), LineBreak::Cr);
+  EXPECT_EQ(document.form(), (FileForm{TextEncoding::Cp1251, LineBreak::Cr})) << "a new document is code page 1251";
   EXPECT_EQ(document.FullPath(), "/opt/zelta/Untitled2.ztc");
   document.NameFile("/w/b.ztc");
   document.FileSavedAs();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "editor/core/file_type_registration.h"
 #include "support/temp_folder.h"
@@ -31,6 +32,41 @@ TEST(FileTypeRegistration, WritesMimePackageDesktopFileAndIcon) {
   EXPECT_NE(desktop.find("\nMimeType=text/x-zelta-project;text/x-zelta-library;text/x-zelta-function;\n"),
             std::string::npos);
   EXPECT_TRUE(fs::is_regular_file(data.path() / "icons/hicolor/scalable/apps/zelta-editor.svg"));
+}
+
+// The text of the first line of `file` that starts with `key`, or nothing.
+std::optional<std::string> ValueOf(const std::string& file, const std::string& key) {
+  const size_t at = file.find("\n" + key);
+  if (at == std::string::npos) return std::nullopt;
+  const size_t start = at + 1 + key.size();
+  return file.substr(start, file.find('\n', start) - start);
+}
+
+TEST(FileTypeRegistration, NamesAndCommentsHaveRussianTranslations) {
+  test::TempFolder data;
+  ASSERT_TRUE(WriteFileTypeRegistration(data.path().string(), "/opt/zelta/zte.exe").ok());
+  const std::string desktop = test::ReadBytes(data.path() / "applications/zelta-editor.desktop");
+  for (const char* key : {"Name", "Comment"}) {
+    const auto english = ValueOf(desktop, std::string(key) + "=");
+    const auto russian = ValueOf(desktop, std::string(key) + "[ru]=");
+    ASSERT_TRUE(english && russian) << key << "\n" << desktop;
+    EXPECT_NE(*russian, *english) << key;
+    EXPECT_NE(russian->find("Zelta"), std::string::npos) << *russian;
+  }
+
+  // Every MIME type carries its own Russian comment, inside its own element.
+  const std::string mime = test::ReadBytes(data.path() / "mime/packages/zelta-editor.xml");
+  size_t typeStart = mime.find("<mime-type ");
+  int types = 0;
+  while (typeStart != std::string::npos) {
+    const size_t typeEnd = mime.find("</mime-type>", typeStart);
+    const std::string type = mime.substr(typeStart, typeEnd - typeStart);
+    EXPECT_NE(type.find("<comment xml:lang=\"ru\">"), std::string::npos) << type;
+    EXPECT_NE(type.find("<comment>"), std::string::npos) << type;
+    ++types;
+    typeStart = mime.find("<mime-type ", typeEnd);
+  }
+  EXPECT_GT(types, 0);
 }
 
 TEST(FileTypeRegistration, RewritesFilesAtEveryStart) {

@@ -1,7 +1,5 @@
-// The new project's text, its caret, and the choice of the scratch file's name.
+// The new project's text, its caret, and how a fresh template is told.
 #include <gtest/gtest.h>
-
-#include <map>
 
 #include "editor/core/new_project_template.h"
 #include "support/temp_folder.h"
@@ -49,28 +47,6 @@ TEST(NewProjectTemplate, FreshTemplateIsRecognisedWhateverTheMomentAndLineBreak)
   EXPECT_FALSE(IsFreshTemplate(Cp("/*** Проект создан x в y ***/\nfunction main\n  msg \"hi\"\n  halt\nendfunc")));
   EXPECT_FALSE(IsFreshTemplate("function main\n\n  halt\nendfunc"));
   EXPECT_FALSE(IsFreshTemplate(""));
-}
-
-TEST(ScratchDocumentName, KeepsFilesWithTheUsersWork) {
-  const std::string fresh = NewProjectTemplate(RegionalSettings{}, Moment());
-  const std::string work = "function main\n  halt\nendfunc";
-  struct Case {
-    std::map<std::string, std::string> files;
-    const char* name;
-  };
-  const Case cases[] = {
-      {{}, "Untitled1.ztc"},
-      {{{"Untitled1.ztc", fresh}}, "Untitled1.ztc"},
-      {{{"Untitled1.ztc", work}}, "Untitled2.ztc"},
-      {{{"Untitled1.ztc", work}, {"Untitled2.ztc", work}, {"Untitled3.ztc", fresh}}, "Untitled3.ztc"},
-  };
-  for (const Case& c : cases) {
-    const auto contentsOf = [&](const std::string& name) -> std::optional<std::string> {
-      const auto it = c.files.find(name);
-      return it == c.files.end() ? std::nullopt : std::optional(it->second);
-    };
-    EXPECT_EQ(ScratchDocumentName(contentsOf), c.name);
-  }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QStatusBar>
 #include <QTest>
+#include <csignal>
 
 #include "editor/ui/code_edit.h"
 #include "editor_fixture.h"
@@ -93,6 +96,24 @@ TEST_F(Compile, CompileWithoutRunSavesFirstAndStartsNothing) {
   EXPECT_TRUE(HandOffFilesGone());
 }
 
+TEST_F(Compile, CompileWithoutRunNamesTheWrittenProgramInTheStatusBar) {
+  Teditor& editor = StartWith(kProgram);
+  RunToEnd("compileWithoutRun");
+  EXPECT_EQ(editor.statusBar()->currentMessage(),
+            QString::fromUtf8("Программа записана: ") + QString::fromStdString((work() / "prog.exe").string()));
+}
+
+TEST_F(Compile, LibraryBesideTheSourceIsFoundWhateverTheEditorsCurrentFolder) {
+  const QString current = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(fixture.temp.slashed()));
+  fixture.temp.Write("work/helpers.zti", "function helper\r\nendfunc");
+  StartWith("#include helpers.zti\r\nfunction main\r\n  helper\r\n  halt\r\nendfunc");
+  RunToEnd("compileWithoutRun");
+  QDir::setCurrent(current);
+  EXPECT_TRUE(fixture.log->errors.empty()) << fixture.log->errors.front().toStdString();
+  EXPECT_TRUE(fs::exists(work() / "prog.exe"));
+}
+
 TEST_F(Compile, ScratchDocumentCompilesIntoTheEditorsFolder) {
   Teditor& editor = fixture.Start();
   RunToEnd("compileWithoutRun");
@@ -106,7 +127,9 @@ TEST_F(Compile, FailedBuildIsReportedAndNothingRuns) {
   fixture.temp.Write("tool/BUILD_.EXE", test::kScriptStub);  // a stale image must not be taken
   RunToEnd("compileAndRun");
   ASSERT_EQ(fixture.log->errors.size(), 1u);
-  EXPECT_TRUE(fixture.log->errors[0].contains(QString::fromUtf8("Ошибка 5"))) << fixture.log->errors[0].toStdString();
+  EXPECT_EQ(fixture.log->errors[0], QString::fromUtf8("Сборка не удалась.\nbuild.exe: Ошибка 5: Недопустимый вызов "
+                                                      "процедуры или аргумент: в программе нет функции MAIN"))
+      << "one box with the Builder's line";
   EXPECT_FALSE(fs::exists(work() / "prog.exe"));
   EXPECT_FALSE(minimised);
   EXPECT_TRUE(HandOffFilesGone());
@@ -141,6 +164,56 @@ TEST_F(CompileLongProgram, RunningProgramDisablesCompilingAndCanBeStopped) {
   EXPECT_TRUE(editor.action("compileAndRun")->isEnabled());
   EXPECT_FALSE(editor.action("stopProgram")->isEnabled());
   EXPECT_TRUE(HandOffFilesGone());
+}
+
+// A program that notes its process number beside itself and runs until it is stopped.
+class CompileLastingProgram : public Compile {
+ protected:
+  CompileLastingProgram() : Compile("#!/bin/sh\necho $$ > \"$0.pid\"\nexec sleep 60\n") {}
+
+  // Starts the program and gives its process number.
+  pid_t RunUntilStarted() {
+    Teditor& editor = StartWith(kProgram);
+    editor.action("compileAndRun")->trigger();
+    const fs::path pidFile = work() / "prog.exe.pid";
+    EXPECT_TRUE(WaitFor([&] { return fs::exists(pidFile) && !test::ReadBytes(pidFile).empty(); }));
+    return static_cast<pid_t>(std::stol(test::ReadBytes(pidFile)));
+  }
+  // Running, not merely waiting to be reaped.
+  static bool Alive(pid_t pid) {
+    const fs::path stat = "/proc/" + std::to_string(pid) + "/stat";
+    if (!fs::exists(stat)) return false;
+    const std::string line = test::ReadBytes(stat);
+    const size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+  }
+};
+
+TEST_F(CompileLastingProgram, ClosingWhileTheProgramRunsAsksWhetherToStopIt) {
+  struct Case {
+    Answer answer;
+    bool closed;
+    bool programRuns;
+  };
+  for (const Case& c : {Case{Answer::Cancel, false, true}, Case{Answer::Yes, true, false}, Case{Answer::No, true, true}}) {
+    const pid_t pid = RunUntilStarted();
+    Teditor& editor = *fixture.editor;
+    fixture.dialogs().stopProgramAnswers.push_back(c.answer);
+    const int asked = fixture.log->stopProgramQuestions;
+    EXPECT_EQ(editor.close(), c.closed);
+    EXPECT_EQ(fixture.log->stopProgramQuestions, asked + 1);
+    if (c.closed) fixture.editor.reset();  // the window's end, as the program's end would follow
+    if (c.programRuns) {
+      test::Settle();
+      EXPECT_TRUE(Alive(pid)) << "the program runs on";
+    } else {
+      EXPECT_TRUE(WaitFor([&] { return !Alive(pid); }));
+    }
+    EXPECT_EQ(HandOffFilesGone(), c.closed) << "an Editor left open is still running the compile";
+    kill(pid, SIGKILL);
+    fixture.editor.reset();
+    fs::remove(work() / "prog.exe.pid");
+  }
 }
 
 }  // namespace

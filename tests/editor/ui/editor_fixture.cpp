@@ -50,6 +50,24 @@ bool ScriptedDialogs::AskToOpenAssembled(QWidget*) {
   return answer;
 }
 
+// The next scripted answer; Cancel when none is left.
+Answer NextAnswer(std::deque<Answer>& answers) {
+  if (answers.empty()) return Answer::Cancel;
+  const Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+Answer ScriptedDialogs::AskAboutMissingCharacters(QWidget*, const QString& warning) {
+  log_->missingCharacterWarnings.push_back(warning);
+  return NextAnswer(missingCharacterAnswers);
+}
+
+Answer ScriptedDialogs::AskToStopProgram(QWidget*) {
+  ++log_->stopProgramQuestions;
+  return NextAnswer(stopProgramAnswers);
+}
+
 std::optional<QString> ScriptedDialogs::ChooseExportFile(QWidget*, ExportFormat) {
   ++log_->exportDialogs;
   return NextFile();
@@ -60,13 +78,20 @@ EditorFixture::EditorFixture(const std::string& stub) {
   temp.Write("tool/Zelta.dat", stub);
 }
 
-Teditor& EditorFixture::Start(std::optional<std::string> fileArgument) {
-  auto dialogs = std::make_unique<ScriptedDialogs>(log);
-  dialogs_ = dialogs.get();
+EditorSetup EditorFixture::MakeSetup() const {
   EditorSetup setup;
   setup.editorFolder = temp.slashed() + "tool/";
   setup.executablePath = (tool() / "zte.exe").string();
   setup.dataHome = (temp.path() / "data").string();
+  return setup;
+}
+
+EditorFixture::Setup EditorFixture::SecondWindow() { return {MakeSetup(), std::make_unique<ScriptedDialogs>(log)}; }
+
+Teditor& EditorFixture::Start(std::optional<std::string> fileArgument) {
+  auto dialogs = std::make_unique<ScriptedDialogs>(log);
+  dialogs_ = dialogs.get();
+  EditorSetup setup = MakeSetup();
   setup.fileToOpen = std::move(fileArgument);
   editor = std::make_unique<Teditor>(std::move(setup), std::move(dialogs));
   editor->show();

@@ -30,6 +30,8 @@ struct DialogLog {
   int exportDialogs = 0;
   std::vector<QString> errors;
   std::vector<QString> warnings;
+  std::vector<QString> missingCharacterWarnings;
+  int stopProgramQuestions = 0;
 };
 
 class ScriptedDialogs : public EditorDialogs {
@@ -38,6 +40,8 @@ class ScriptedDialogs : public EditorDialogs {
   std::deque<SaveAnswer> answers;
   std::deque<QString> files;  // the files chosen in the file dialogs in turn; an empty name cancels
   std::deque<bool> openAssembled;  // the answers to opening an assembled project; none left: No
+  std::deque<Answer> missingCharacterAnswers;  // none left: Cancel
+  std::deque<Answer> stopProgramAnswers;       // none left: Cancel
 
   SaveAnswer AskToSave(QWidget*) override;
   std::optional<QString> ChooseFileToOpen(QWidget*) override;
@@ -48,6 +52,8 @@ class ScriptedDialogs : public EditorDialogs {
   std::optional<QString> ChooseFunctionListToSave(QWidget*) override;
   std::optional<QString> ChooseFunctionListToOpen(QWidget*) override;
   bool AskToOpenAssembled(QWidget*) override;
+  Answer AskAboutMissingCharacters(QWidget*, const QString& warning) override;
+  Answer AskToStopProgram(QWidget*) override;
 
  private:
   std::optional<QString> NextFile();
@@ -60,6 +66,12 @@ class EditorFixture {
   std::filesystem::path tool() const { return temp.path() / "tool"; }
   // Starts the window, optionally with a file argument (a path under the temporary folder).
   Teditor& Start(std::optional<std::string> fileArgument = std::nullopt);
+  // What another window in the same toolchain folder starts with, its dialogs logged in `log`.
+  struct Setup {
+    EditorSetup setup;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+  };
+  Setup SecondWindow();
   ScriptedDialogs& dialogs() { return *dialogs_; }
 
   TempFolder temp;
@@ -67,6 +79,8 @@ class EditorFixture {
   std::unique_ptr<Teditor> editor;
 
  private:
+  EditorSetup MakeSetup() const;
+
   ScriptedDialogs* dialogs_ = nullptr;
 };
 

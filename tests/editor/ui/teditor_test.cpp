@@ -169,18 +169,6 @@ TEST(TeditorStart, FileArgumentIsShownSavedAndNamedAndWrittenBackUnchanged) {
   EXPECT_EQ(fixture.log->saveDialogs, 0);
 }
 
-TEST(TeditorStart, UnreadableFileArgumentIsReportedAndNamedButNotSaved) {
-  EditorFixture fixture;
-  const std::string path = (fixture.temp.path() / "missing.ztc").string();
-  Teditor& editor = fixture.Start(path);
-  ASSERT_EQ(fixture.log->errors.size(), 1u);
-  EXPECT_TRUE(fixture.log->errors[0].contains(QString::fromStdString(path)));
-  EXPECT_EQ(editor.document().FullPath(), path);
-  EXPECT_FALSE(editor.document().saved());
-  EXPECT_FALSE(editor.document().named());
-  EXPECT_FALSE(fs::exists(fixture.tool() / "Untitled1.ztc"));
-}
-
 TEST(TeditorDocument, TypingMarksTheDocumentModifiedAndMovesTheCaret) {
   EditorFixture fixture;
   Teditor& editor = fixture.Start();
@@ -294,10 +282,13 @@ TEST(TeditorDocument, ClosingAsksOnlyWhenChanged) {
 TEST(TeditorPanels, FixedPanelsKeepTheirWidthsOnResize) {
   EditorFixture fixture;
   Teditor& editor = fixture.Start();
+  const int caretWidth = editor.statusPanels().label(StatusPanels::kCaret)->width();
+  EXPECT_GE(caretWidth, 50) << "the caret panel may be wider for its widest place";
   for (const QSize size : {QSize(600, 400), QSize(1100, 700)}) {
     editor.resize(size);
     Settle();
-    for (const auto panel : {StatusPanels::kCaret, StatusPanels::kNum, StatusPanels::kCaps, StatusPanels::kSaved}) {
+    EXPECT_EQ(editor.statusPanels().label(StatusPanels::kCaret)->width(), caretWidth);
+    for (const auto panel : {StatusPanels::kNum, StatusPanels::kCaps, StatusPanels::kSaved}) {
       EXPECT_EQ(editor.statusPanels().label(panel)->width(), 50);
     }
   }
