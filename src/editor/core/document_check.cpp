@@ -25,6 +25,14 @@ DocumentCheck CheckDocument(const std::string& documentPath, std::string_view ut
   return check;
 }
 
+DocumentCheck CheckDocumentFile(const std::string& documentPath, const std::string& toolFolder) {
+  DocumentCheck check;
+  check.documentFile = Utf8ToCp1251(documentPath);
+  check.diagnostics =
+      CheckProgram(check.documentFile, Utf8ToCp1251(toolFolder), Utf8ToCp1251(FolderPart(documentPath)));
+  return check;
+}
+
 std::string_view SeverityName(Severity severity) {
   return severity == Severity::Error ? "Ошибка" : "Предупреждение";
 }

@@ -24,6 +24,9 @@ struct DocumentCheck {
 
 DocumentCheck CheckDocument(const std::string& documentPath, std::string_view utf8Text,
                             const std::string& toolFolder);
+// The document's file as saved: what a build hands to the Builder (a character that the file's
+// code page lacks may have been written as "?").
+DocumentCheck CheckDocumentFile(const std::string& documentPath, const std::string& toolFolder);
 
 // "Ошибка" or "Предупреждение": the severity as the findings list shows it. UTF-8.
 std::string_view SeverityName(Severity severity);

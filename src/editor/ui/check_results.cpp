@@ -16,9 +16,10 @@
 namespace zelta {
 namespace {
 
-// The control's markers of the findings, and the margin that shows them.
-constexpr int kErrorMarker = 1;
-constexpr int kWarningMarker = 2;
+// The control's markers of the findings, and the margin that shows them. A marker of a higher
+// number is drawn over a lower one, so a line with both shows the error.
+constexpr int kWarningMarker = 1;
+constexpr int kErrorMarker = 2;
 constexpr int kSymbolMargin = 1;
 constexpr int kSymbolPixels = 14;
 

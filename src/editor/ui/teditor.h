@@ -115,10 +115,11 @@ class Teditor : public QMainWindow {
   bool ReportFailure(const Result<>& outcome);
 
   // "Компиляция > Проверить": the checker's findings on the window's text, saved or not.
-  DocumentCheck CheckDocumentCommand();
-  // The check before every build: its findings shown, and false when it found errors, which
-  // stop the build with the caret on the first of them.
+  void CheckDocumentCommand();
+  // The check of the saved document before every build: its findings shown, and false when it
+  // found errors, which stop the build with the caret on the first of them.
   bool CheckBeforeBuild();
+  void ShowCheck(const DocumentCheck& check);
 
   // Compile and compile-and-run.
   void CompileAndRun();  // ToolButton10Click

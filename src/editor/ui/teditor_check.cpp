@@ -1,6 +1,7 @@
 // The checker in the main window: "Компиляция > Проверить" and the check that opens every build.
-// The checker runs in the Editor's own process on the window's text, so an unsaved document is
-// checked as it stands and no file is written for it.
+// The checker runs in the Editor's own process: the command on the window's text, so that an
+// unsaved document is checked as it stands and no file is written for it; a build on the file it
+// has just saved, which is what the Builder is handed.
 #include <QStatusBar>
 
 #include "editor/ui/check_results.h"
@@ -9,16 +10,19 @@
 
 namespace zelta {
 
-DocumentCheck Teditor::CheckDocumentCommand() {
-  DocumentCheck check =
-      CheckDocument(document_.FullPath(), codeEdit_->Utf8Text().toStdString(), setup_.editorFolder);
+void Teditor::ShowCheck(const DocumentCheck& check) {
   checkResults_->Show(check);
   statusBar()->showMessage(QString::fromStdString(CheckSummary(check)));
-  return check;
+}
+
+void Teditor::CheckDocumentCommand() {
+  ShowCheck(CheckDocument(document_.FullPath(), codeEdit_->Utf8Text().toStdString(), setup_.editorFolder));
 }
 
 bool Teditor::CheckBeforeBuild() {
-  const DocumentCheck check = CheckDocumentCommand();
+  // The file just saved, as the Builder will read it.
+  const DocumentCheck check = CheckDocumentFile(document_.FullPath(), setup_.editorFolder);
+  ShowCheck(check);
   if (!check.HasErrors()) return true;
   if (const std::optional<Diagnostic> first = check.FirstDocumentError())
     checkResults_->GoToPlace(first->line, first->column);

@@ -38,8 +38,8 @@ const char* const kWarnedProgram = "function main\n  writee \"a\"\n  halt\nendfu
 
 const char* const kCleanProgram = "function main\n  halt\nendfunc\n";
 
-constexpr int kErrorMarkerBit = 1 << 1;
-constexpr int kWarningMarkerBit = 1 << 2;
+constexpr int kWarningMarkerBit = 1 << 1;
+constexpr int kErrorMarkerBit = 1 << 2;
 
 class CheckCommand : public ::testing::Test {
  protected:
@@ -222,6 +222,31 @@ TEST_F(CheckCommand, ErrorsStopTheBuildAndWarningsDoNot) {
       EXPECT_EQ(Caret().line, 5) << "the caret goes to the error";
       EXPECT_FALSE(fs::exists(fixture.tool() / "BUILD_")) << "the Builder was never handed the source";
     }
+    fixture.editor.reset();
+  }
+}
+
+// The command checks the window's text; a build checks the file it has just saved, where the save
+// may have written "?" for a character that code page 1251 lacks.
+TEST_F(CheckCommand, ABuildChecksTheFileAsSaved) {
+  struct Case {
+    Answer missingCharacters;  // Yes: save in UTF-8; No: write "?" for the character
+    bool built;
+  };
+  for (const Case& c : {Case{Answer::No, true}, Case{Answer::Yes, false}}) {
+    Teditor& editor = StartWith(kCleanProgram);
+    fs::remove(work() / "prog.exe");
+    Type("function main\n  write \"\u4e2d\"\n  halt\nendfunc\n");
+    Check();
+    ASSERT_EQ(List().topLevelItemCount(), 1);
+    EXPECT_EQ(Row(0).last(), QStringLiteral("Z018"));
+    fixture.dialogs().missingCharacterAnswers.push_back(c.missingCharacters);
+    editor.action("compileWithoutRun")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !editor.compileRunning(); }));
+    test::Settle();
+    EXPECT_EQ(fs::exists(work() / "prog.exe"), c.built);
+    EXPECT_EQ(ListShown(), !c.built);
+    EXPECT_TRUE(fixture.log->errors.empty());
     fixture.editor.reset();
   }
 }
