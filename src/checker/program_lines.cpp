@@ -44,6 +44,9 @@ ProgramLines LinkProgramLines(const std::string& source, ReadProject readProject
   SourceFile project;
   try {
     project = readProject();
+  } catch (const MissingCharacterError& failure) {
+    program.failures.push_back(ReadFailure(source, failure.line(), 1, failure));
+    return program;
   } catch (const NumberedError& failure) {
     program.failures.push_back(ReadFailure(source, 1, 1, failure));
     return program;

@@ -118,6 +118,7 @@ TEST_F(Checker, AGivenTextWithACharacterTheCodePageLacksIsOneError) {
                                       temp.slashed(), temp.slashed());
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found.front().code, "Z018");
+  EXPECT_EQ(std::pair(found.front().line, found.front().column), std::pair(size_t{2}, size_t{1})) << "at its line";
   EXPECT_NE(found.front().text.find("prog.ztc:2"), std::string::npos) << found.front().text;
 }
 

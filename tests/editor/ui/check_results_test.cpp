@@ -241,12 +241,16 @@ TEST_F(CheckCommand, ABuildChecksTheFileAsSaved) {
     ASSERT_EQ(List().topLevelItemCount(), 1);
     EXPECT_EQ(Row(0).last(), QStringLiteral("Z018"));
     fixture.dialogs().missingCharacterAnswers.push_back(c.missingCharacters);
+    editor.codeEdit()->SetCaret({4, 1});
     editor.action("compileWithoutRun")->trigger();
     ASSERT_TRUE(WaitFor([&] { return !editor.compileRunning(); }));
     test::Settle();
     EXPECT_EQ(fs::exists(work() / "prog.exe"), c.built);
     EXPECT_EQ(ListShown(), !c.built);
     EXPECT_TRUE(fixture.log->errors.empty());
+    if (!c.built) {
+      EXPECT_EQ(Caret().line, 2) << "the caret goes to the character's line";
+    }
     fixture.editor.reset();
   }
 }
