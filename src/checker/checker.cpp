@@ -17,11 +17,7 @@ void CheckMain(const std::string& source, const ProgramOutline& outline, std::ve
                  std::string("в программе нет функции MAIN: программу нельзя собрать"_cp1251)});
 }
 
-}  // namespace
-
-std::vector<Diagnostic> CheckProgram(const std::string& source, const std::string& toolFolder,
-                                     const std::string& sourceFolder) {
-  ProgramLines program = ReadProgramLines(source, toolFolder, sourceFolder);
+std::vector<Diagnostic> CheckLines(const std::string& source, ProgramLines program) {
   std::vector<Diagnostic> diagnostics = std::move(program.failures);
   if (program.lines.empty() && !diagnostics.empty()) return diagnostics;  // the project itself is unreadable
   const ProgramOutline outline = OutlineProgram(program.lines);
@@ -33,6 +29,18 @@ std::vector<Diagnostic> CheckProgram(const std::string& source, const std::strin
     return std::tie(a.file, a.line, a.column) < std::tie(b.file, b.line, b.column);
   });
   return diagnostics;
+}
+
+}  // namespace
+
+std::vector<Diagnostic> CheckProgram(const std::string& source, const std::string& toolFolder,
+                                     const std::string& sourceFolder) {
+  return CheckLines(source, ReadProgramLines(source, toolFolder, sourceFolder));
+}
+
+std::vector<Diagnostic> CheckProgramText(const std::string& source, std::string_view bytes,
+                                         const std::string& toolFolder, const std::string& sourceFolder) {
+  return CheckLines(source, ReadProgramTextLines(source, bytes, toolFolder, sourceFolder));
 }
 
 }  // namespace zelta

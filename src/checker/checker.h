@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checker/diagnostic.h"
@@ -15,5 +16,10 @@ namespace zelta {
 // first, then in the second.
 std::vector<Diagnostic> CheckProgram(const std::string& source, const std::string& toolFolder,
                                      const std::string& sourceFolder);
+
+// The same for a project whose bytes are given instead of read from `source` (a document not yet
+// saved); `source` still names the project in the diagnostics.
+std::vector<Diagnostic> CheckProgramText(const std::string& source, std::string_view bytes,
+                                         const std::string& toolFolder, const std::string& sourceFolder);
 
 }  // namespace zelta

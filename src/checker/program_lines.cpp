@@ -36,14 +36,17 @@ void AddLibrary(const ProgramLine& include, const std::string& name, const std::
   }
 }
 
-}  // namespace
-
-ProgramLines ReadProgramLines(const std::string& source, const std::string& toolFolder,
+// The project's lines with each #INCLUDE replaced by its library's; `readProject` gives the project.
+template <typename ReadProject>
+ProgramLines LinkProgramLines(const std::string& source, ReadProject readProject, const std::string& toolFolder,
                               const std::string& sourceFolder) {
   ProgramLines program;
   SourceFile project;
   try {
-    project = ReadSourceFile(source);
+    project = readProject();
+  } catch (const MissingCharacterError& failure) {
+    program.failures.push_back(ReadFailure(source, failure.line(), 1, failure));
+    return program;
   } catch (const NumberedError& failure) {
     program.failures.push_back(ReadFailure(source, 1, 1, failure));
     return program;
@@ -57,6 +60,18 @@ ProgramLines ReadProgramLines(const std::string& source, const std::string& tool
       program.lines.push_back(line);
   }
   return program;
+}
+
+}  // namespace
+
+ProgramLines ReadProgramLines(const std::string& source, const std::string& toolFolder,
+                              const std::string& sourceFolder) {
+  return LinkProgramLines(source, [&] { return ReadSourceFile(source); }, toolFolder, sourceFolder);
+}
+
+ProgramLines ReadProgramTextLines(const std::string& source, std::string_view bytes, const std::string& toolFolder,
+                                  const std::string& sourceFolder) {
+  return LinkProgramLines(source, [&] { return ReadSourceBytes(source, bytes); }, toolFolder, sourceFolder);
 }
 
 }  // namespace zelta

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checker/diagnostic.h"
@@ -29,5 +30,9 @@ struct ProgramLines {
 // first, then in the second.
 ProgramLines ReadProgramLines(const std::string& source, const std::string& toolFolder,
                               const std::string& sourceFolder);
+
+// The same for a project whose bytes are given (an editor's unsaved text); `source` names it.
+ProgramLines ReadProgramTextLines(const std::string& source, std::string_view bytes, const std::string& toolFolder,
+                                  const std::string& sourceFolder);
 
 }  // namespace zelta

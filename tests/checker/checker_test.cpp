@@ -81,6 +81,47 @@ TEST_F(Checker, AnUnreadableProjectIsOneError) {
   EXPECT_EQ(found.front().severity, Severity::Error);
 }
 
+std::vector<std::string> Formatted(const std::vector<Diagnostic>& found) {
+  std::vector<std::string> lines;
+  for (const Diagnostic& d : found) lines.push_back(FormatDiagnostic(d));
+  return lines;
+}
+
+// An editor's text (UTF-8, LF) is checked as the same project saved in code page 1251 with CR LF.
+TEST_F(Checker, AGivenTextIsCheckedAsItsFileWouldBe) {
+  temp.Write("src/have.zti", "FUNCTION Helper\r\nENDFUNC\r\n");
+  const std::string source = temp.slashed() + "src/prog.ztc";
+  for (const auto* cases : {&test::ErrorCases(), &test::WarningCases()}) {
+    for (const CheckerCase& c : *cases) {
+      for (const std::string& body : {c.trigger, c.nearMiss}) {
+        const std::string text = test::CaseProgram(body);
+        const auto fromFile = Check(body);
+        const auto fromText = CheckProgramText(source, text, temp.slashed() + "tool/", temp.slashed() + "src/");
+        EXPECT_EQ(Formatted(fromText), Formatted(fromFile)) << c.code << "\n" << body;
+      }
+    }
+  }
+}
+
+TEST_F(Checker, AGivenTextIsCheckedInsteadOfTheFileOfItsName) {
+  temp.Write("src/prog.ztc", "FUNCTION Other\r\nENDFUNC\r\n");
+  temp.Write("src/lib.zti", "FUNCTION Helper\r\n    MSGG \"x\"\r\nENDFUNC\r\n");
+  const auto found = CheckProgramText(temp.slashed() + "src/prog.ztc", "#INCLUDE lib.zti\nFUNCTION MAIN\nENDFUNC\n",
+                                      temp.slashed() + "tool/", temp.slashed() + "src/");
+  ASSERT_EQ(found.size(), 1u) << "no MAIN is what the file says, not the text";
+  EXPECT_EQ(found.front().file, temp.slashed() + "src/lib.zti");
+  EXPECT_EQ(found.front().code, "Z008");
+}
+
+TEST_F(Checker, AGivenTextWithACharacterTheCodePageLacksIsOneError) {
+  const auto found = CheckProgramText(temp.slashed() + "prog.ztc", "FUNCTION MAIN\nWRITE \"\u4e2d\"\nENDFUNC\n",
+                                      temp.slashed(), temp.slashed());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.front().code, "Z018");
+  EXPECT_EQ(std::pair(found.front().line, found.front().column), std::pair(size_t{2}, size_t{1})) << "at its line";
+  EXPECT_NE(found.front().text.find("prog.ztc:2"), std::string::npos) << found.front().text;
+}
+
 TEST_F(Checker, AProgramWithoutSurprisesHasNoFindings) {
   EXPECT_TRUE(Check("Name = \"Ann\"\nFOR Row = 1 TO 3\nIF Row > 1\nWRITE Name & Row\nENDIF\nNEXT Row\n").empty());
 }

@@ -14,7 +14,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string ToCp1251(std::string_view utf8, const std::string& path, size_t lineNumber) {
   if (const auto missing = FirstCharacterMissingFromCp1251(utf8))
-    throw NumberedError(kInvalidArgument, {}, build_messages::CharacterMissing(path, lineNumber, *missing));
+    throw MissingCharacterError(build_messages::CharacterMissing(path, lineNumber, *missing), lineNumber);
   return Utf8ToCp1251(utf8);
 }
 

@@ -15,7 +15,21 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/error_numbers.h"
+
 namespace zelta {
+
+// A line holding a character that code page 1251 lacks: invalid argument (5), its cause naming
+// the file and the line, and the line (from 1) for those who point at it.
+class MissingCharacterError : public NumberedError {
+ public:
+  MissingCharacterError(std::string cause, size_t line)
+      : NumberedError(kInvalidArgument, {}, std::move(cause)), line_(line) {}
+  size_t line() const { return line_; }
+
+ private:
+  size_t line_;
+};
 
 enum class SourceEncoding { Cp1251, Utf8 };
 enum class LineEnds { CrOrCrLf, Lf };

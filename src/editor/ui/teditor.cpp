@@ -15,6 +15,7 @@
 #include "editor/core/file_type_registration.h"
 #include "editor/core/new_project_template.h"
 #include "editor/core/replacing_file.h"
+#include "editor/ui/check_results.h"
 #include "editor/ui/code_edit.h"
 #include "editor/ui/detached_program.h"
 #include "editor/ui/editor_icons.h"
@@ -58,6 +59,7 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
   codeEdit_->setObjectName(QStringLiteral("codeEdit"));
   setCentralWidget(codeEdit_);
   searchCommands_ = new SearchCommands(this, codeEdit_);
+  checkResults_ = new CheckResults(this, codeEdit_);
   statusPanels_ = std::make_unique<StatusPanels>(statusBar());
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   CreateCommands();
@@ -203,6 +205,7 @@ bool Teditor::OpenDocument(const std::string& path) {
     return false;
   }
   const DecodedDocument text = DecodeDocumentFile(bytes.value());
+  checkResults_->Clear();
   codeEdit_->SetUtf8Text(QByteArray::fromStdString(text.utf8));
   codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   codeEdit_->SetCaret({1, 1});
@@ -217,6 +220,7 @@ void Teditor::OpenOrStartDocument(const std::string& path) {
     if (!OpenDocument(path)) NewDocumentAndSave();
     return;
   }
+  checkResults_->Clear();
   codeEdit_->SetUtf8Text(QByteArray());
   codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   document_.FileOpened(path, FileForm{});
@@ -236,6 +240,7 @@ void Teditor::NewDocument() {
   scratchClaim_ = ScratchClaim();
   scratchClaim_ = ScratchClaim::Claim(setup_.editorFolder);
   const std::string& scratchName = scratchClaim_.name();
+  checkResults_->Clear();
   codeEdit_->SetUtf8Text(QByteArray::fromStdString(Cp1251ToUtf8(NewProjectTemplate(setup_.settings, Now()))));
   codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   codeEdit_->SetCaret(kTemplateCaret);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editor/core/build_hand_off.h"
+#include "editor/core/document_check.h"
 #include "editor/core/document_state.h"
 #include "editor/core/failure.h"
 #include "editor/core/scratch_claim.h"
@@ -29,6 +30,7 @@ namespace zelta {
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
+class CheckResults;
 class CodeEdit;
 class DetachedProgram;
 class SearchCommands;
@@ -60,6 +62,7 @@ class Teditor : public QMainWindow {
   CodeEdit* codeEdit() const { return codeEdit_; }
   StatusPanels& statusPanels() const { return *statusPanels_; }
   SearchCommands& searchCommands() const { return *searchCommands_; }
+  CheckResults& checkResults() const { return *checkResults_; }
   // The command actions by their object names (menu items, toolbar buttons, context menu).
   QAction* action(const QString& name) const;
   bool compileRunning() const;
@@ -112,6 +115,13 @@ class Teditor : public QMainWindow {
   // Shows the failure in an error box; whether the operation went through.
   bool ReportFailure(const Result<>& outcome);
 
+  // "Компиляция > Проверить": the checker's findings on the window's text, saved or not.
+  void CheckDocumentCommand();
+  // The check of the saved document before every build: its findings shown, and false when it
+  // found errors, which stop the build with the caret on the first of them.
+  bool CheckBeforeBuild();
+  void ShowCheck(const DocumentCheck& check);
+
   // Compile and compile-and-run.
   void CompileAndRun();  // ToolButton10Click
   void Compile();        // ToolButton11Click
@@ -152,6 +162,7 @@ class Teditor : public QMainWindow {
   HandOffFiles handOff_;
   CodeEdit* codeEdit_ = nullptr;
   SearchCommands* searchCommands_ = nullptr;
+  CheckResults* checkResults_ = nullptr;
   ZeltaLexer* lexer_ = nullptr;
   std::unique_ptr<StatusPanels> statusPanels_;
   QMenu* contextMenu_ = nullptr;

@@ -30,7 +30,7 @@ void Teditor::SetCompileRunning(bool running) {
 }
 
 void Teditor::StartCompile(bool runAfterBuild) {
-  if (compileRunning() || !SaveDocument()) return;
+  if (compileRunning() || !SaveDocument() || !CheckBeforeBuild()) return;
   const std::string source = document_.FullPath();
   if (!ReportFailure(PrepareHandOff(handOff_, source))) return;
   compiledSource_ = source;

@@ -72,6 +72,7 @@ void Teditor::CreateCommands() {
        member(&Teditor::CompileAndRun)},
       {"Компиляция", "compileWithoutRun", "Компиляция без запуска", "Ctrl+F9", "Скомпилировать проект без запуска",
        member(&Teditor::Compile)},
+      {"Компиляция", "checkDocument", "Проверить", "Ctrl+F7", "Проверить проект", [this] { CheckDocumentCommand(); }},
       {"Компиляция", "stopProgram", "Остановить программу", "", "Остановить запущенную программу",
        member(&Teditor::StopProgram)},
       {"Утилиты", "splitProject", "Разбивка проекта на функции...", "", "Разбивает проект на функции",

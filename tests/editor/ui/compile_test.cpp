@@ -133,13 +133,15 @@ TEST_F(Compile, ScratchDocumentCompilesIntoTheEditorsFolder) {
   EXPECT_EQ(fixture.log->saveDialogs, 0);
 }
 
+// A fault that the check before the build cannot see: the toolchain folder has lost its stub.
 TEST_F(Compile, FailedBuildIsReportedAndNothingRuns) {
-  Teditor& editor = StartWith("function other\r\nendfunc");
+  Teditor& editor = StartWith(kProgram);
+  fs::remove(fixture.tool() / "Zelta.dat");
   fixture.temp.Write("tool/BUILD_.EXE", test::kScriptStub);  // a stale image must not be taken
   RunToEnd("compileAndRun");
   ASSERT_EQ(fixture.log->errors.size(), 1u);
-  EXPECT_EQ(fixture.log->errors[0], QString::fromUtf8("Сборка не удалась.\nbuild.exe: Ошибка 5: Недопустимый вызов "
-                                                      "процедуры или аргумент: в программе нет функции MAIN"))
+  EXPECT_EQ(fixture.log->errors[0], QString::fromUtf8("Сборка не удалась.\nbuild.exe: Ошибка 53: Файл не найден (") +
+                                        QString::fromStdString((fixture.tool() / "Zelta.dat").string()) + ")")
       << "one box with the Builder's line";
   EXPECT_FALSE(fs::exists(work() / "prog.exe"));
   EXPECT_FALSE(minimised);
