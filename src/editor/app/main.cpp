@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "editor/app/command_line.h"
+#include "editor/core/editor_places.h"
 #include "editor/core/file_type_registration.h"
 #include "editor/ui/teditor.h"
 #include "platform/paths.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
   setup.editorFolder = ExecutableFolder();
   setup.executablePath = NativePath(ExecutablePath());
   setup.dataHome = DataHomeFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  setup.places = DecideEditorPlaces(setup.editorFolder, setup.dataHome, FolderWritable(setup.editorFolder));
+  MakeFolder(setup.places.scratchFolder);  // a folder that cannot be made shows when saving into it
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) setup.fileToOpen = FromQString(arguments.at(1));
   setup.settings = ReadRegionalSettings();

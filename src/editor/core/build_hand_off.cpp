@@ -8,22 +8,23 @@
 #include "toolchain/toolchain_contract.h"
 
 namespace zelta {
-namespace {
 
-Failure BuildFailure(const BuilderEnd& end, const HandOffFiles& files) {
+Failure BuildFailure(const BuilderEnd& end, std::string_view builderPath, std::string_view outputPath) {
   Failure failure;
   if (!end.started) {
-    failure = NumberedFailure(kFileNotFound, files.Builder());
+    failure = NumberedFailure(kFileNotFound, std::string(builderPath));
   } else if (!end.exitedNormally) {
-    failure = {Utf8ToCp1251("Сборщик завершился аварийно."), files.Builder()};
+    failure = {Utf8ToCp1251("Сборщик завершился аварийно."), std::string(builderPath)};
   } else if (end.exitStatus != 0) {
     failure.text = NumberedText(end.exitStatus, FindFailureLine(FromTerminalText(end.standardError)));
   } else {
-    failure = NumberedFailure(kFileNotFound, files.HandOffOutput());
+    failure = NumberedFailure(kFileNotFound, std::string(outputPath));
   }
   failure.text = Utf8ToCp1251("Сборка не удалась.") + "\n" + failure.text;
   return failure;
 }
+
+namespace {
 
 void CopyFile(std::string_view from, std::string_view to) {
   const std::string bytes = ReadFileBytes(from);
@@ -59,7 +60,7 @@ Result<> PrepareHandOff(const HandOffFiles& files, std::string_view sourcePath) 
 Result<std::string> FetchProgram(const HandOffFiles& files, std::string_view sourcePath, const BuilderEnd& end) {
   const bool built = end.started && end.exitedNormally && end.exitStatus == 0 &&
                      OrdinaryFileExists(files.HandOffOutput());
-  if (!built) return BuildFailure(end, files);
+  if (!built) return BuildFailure(end, files.Builder(), files.HandOffOutput());
   std::string programPath = ProgramFilePath(sourcePath);
   try {
     CopyFile(files.HandOffOutput(), programPath);

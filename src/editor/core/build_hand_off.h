@@ -34,6 +34,10 @@ struct BuilderEnd {
   std::string standardError;   // in the terminal's charset, as the Builder wrote it
 };
 
+// The failure of a build that did not give its output: the Builder did not start, crashed, ended
+// with a failure's number (with its failure line from standard error), or wrote nothing.
+Failure BuildFailure(const BuilderEnd& end, std::string_view builderPath, std::string_view outputPath);
+
 // Copies the source to the hand-off file (replacing it) and removes a hand-off output left by an
 // earlier build, so that only this build's output can be taken.
 Result<> PrepareHandOff(const HandOffFiles& files, std::string_view sourcePath);

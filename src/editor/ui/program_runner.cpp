@@ -5,9 +5,9 @@
 
 namespace zelta {
 
-void StartBuilderProcess(QProcess& builder, const QString& builderPath) {
+void StartBuilderProcess(QProcess& builder, const QString& builderPath, const QStringList& arguments) {
   builder.setProgram(builderPath);
-  builder.setArguments({});
+  builder.setArguments(arguments);
   builder.setWorkingDirectory(QDir::currentPath());
   builder.setStandardInputFile(QProcess::nullDevice());
   builder.setStandardOutputFile(QProcess::nullDevice());

@@ -8,8 +8,9 @@
 
 namespace zelta {
 
-// The Builder, with no arguments; its standard error is kept for the failure report.
-void StartBuilderProcess(QProcess& builder, const QString& builderPath);
+// The Builder with its arguments (none for the hand-off); its standard error is kept for the
+// failure report.
+void StartBuilderProcess(QProcess& builder, const QString& builderPath, const QStringList& arguments);
 // How the Builder ended, once `finished` or `errorOccurred` has come.
 BuilderEnd BuilderEndOf(QProcess& builder);
 

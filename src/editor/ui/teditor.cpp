@@ -79,10 +79,10 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
     move(screen->availableGeometry().center() - rect().center());
 
   ShowTrayBalloon();
-  RegisterFileTypes();
+  if (setup_.places.registersFileTypes) RegisterFileTypes();
   lexer_ = new ZeltaLexer(codeEdit_);
   codeEdit_->setLexer(lexer_);
-  document_.NewDocument(setup_.editorFolder, kScratchDocumentName);
+  document_.NewDocument(setup_.places.scratchFolder, kScratchDocumentName);
   if (setup_.fileToOpen) {
     OpenDocument(*setup_.fileToOpen);
   } else {
@@ -196,12 +196,12 @@ bool Teditor::OpenWithDialog() {
 
 void Teditor::NewDocument() {
   const std::string scratchName = ScratchDocumentName([this](const std::string& name) {
-    return ReadDocumentFile(NativeFilePath(setup_.editorFolder + name)).ValueOrNothing();
+    return ReadDocumentFile(NativeFilePath(setup_.places.scratchFolder + name)).ValueOrNothing();
   });
   codeEdit_->SetUtf8Text(QByteArray::fromStdString(Cp1251ToUtf8(NewProjectTemplate(setup_.settings, Now()))));
   codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   codeEdit_->SetCaret(kTemplateCaret);
-  document_.NewDocument(setup_.editorFolder, scratchName);
+  document_.NewDocument(setup_.places.scratchFolder, scratchName);
   RequestRefresh();
 }
 

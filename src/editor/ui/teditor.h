@@ -15,6 +15,7 @@
 
 #include "editor/core/build_hand_off.h"
 #include "editor/core/document_state.h"
+#include "editor/core/editor_places.h"
 #include "editor/core/failure.h"
 #include "editor/core/todo_markers.h"
 #include "editor/ui/editor_dialogs.h"
@@ -41,6 +42,7 @@ class ZeltaLexer;
 // What the window needs from its surroundings, given at start.
 struct EditorSetup {
   std::string editorFolder;              // code page 1251, ends with a separator
+  EditorPlaces places;                   // scratch folder, build route, registration
   std::string executablePath;            // UTF-8, for the file-type registration
   std::string dataHome;                  // UTF-8; empty: no registration
   std::optional<std::string> fileToOpen;  // code page 1251, from the command line

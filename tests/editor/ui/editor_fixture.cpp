@@ -67,6 +67,8 @@ Teditor& EditorFixture::Start(std::optional<std::string> fileArgument) {
   setup.editorFolder = temp.slashed() + "tool/";
   setup.executablePath = (tool() / "zte.exe").string();
   setup.dataHome = (temp.path() / "data").string();
+  setup.places = DecideEditorPlaces(setup.editorFolder, setup.dataHome, toolchainWritable);
+  MakeFolder(setup.places.scratchFolder);
   setup.fileToOpen = std::move(fileArgument);
   editor = std::make_unique<Teditor>(std::move(setup), std::move(dialogs));
   editor->show();
