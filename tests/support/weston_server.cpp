@@ -44,7 +44,7 @@ WestonServer::WestonServer() {
   const std::string log = (runtime_.path() / kLogName).string();
   server_ = std::make_unique<BackgroundProcess>(
       std::vector<std::string>{"weston", "--backend=headless-backend.so", std::string("--socket=") + kSocketName,
-                               "--idle-time=0", "--debug", "--logger-scopes=log,proto", "--log=" + log},
+                               "--idle-time=0", "--logger-scopes=log,proto", "--log=" + log},
       std::map<std::string, std::string>{{"XDG_RUNTIME_DIR", runtime_.path().string()}}, ProgramOutput::Silent);
   if (!server_->started()) return;
   running_ = Eventually([this] { return std::filesystem::exists(runtime_.path() / kSocketName); });

@@ -29,6 +29,8 @@ const WindowCase kProgramWindows[] = {
     {"console", "IO CONSOLE, CONSOLE\r\nINIT \"Консоль\"\r\nWRITE \"Привет\"\r\nPAUSE", "Консоль"},
 };
 
+void PrintTo(const WindowCase& window, std::ostream* out) { *out << window.name; }
+
 class WaylandWindows : public testing::TestWithParam<WindowCase> {
  protected:
   void SetUp() override { ASSERT_TRUE(weston.running()) << "weston could not be started"; }
@@ -60,7 +62,7 @@ TEST_P(WaylandWindows, ProgramOpensItsWindowThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, WaylandWindows, testing::ValuesIn(kProgramWindows),
-                         [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<WindowCase>& param) { return std::string(param.param.name); });
 
 TEST_F(WaylandWindows, EditorOpensItsWindowThere) {
   const fs::path sample = temp.Write("sample.ztc", test::Cp("FUNCTION MAIN {}\r\nHALT\r\nENDFUNC\r\n"));

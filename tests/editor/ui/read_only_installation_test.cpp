@@ -21,7 +21,7 @@ using test::WaitFor;
 const std::string kProgram = "function main\r\n  halt\r\nendfunc";
 
 // build.exe SOURCE -o OUTPUT: notes its arguments beside the source, then writes the stub of its
-// folder to OUTPUT, or fails as the Builder does when the source holds no MAIN.
+// folder to OUTPUT as an executable, or fails as the Builder does when the source holds no MAIN.
 const std::string kCommandLineBuilder =
     "#!/bin/sh\n"
     "printf '%s\\n' \"$@\" > \"$1.arguments\"\n"
@@ -29,7 +29,7 @@ const std::string kCommandLineBuilder =
     "  echo 'build.exe: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN' >&2\n"
     "  exit 5\n"
     "fi\n"
-    "cp \"$(dirname \"$0\")/Zelta.dat\" \"$3\"\n";
+    "cp \"$(dirname \"$0\")/Zelta.dat\" \"$3\" && chmod +x \"$3\"\n";
 
 std::set<std::string> FilesUnder(const fs::path& folder) {
   std::set<std::string> files;
