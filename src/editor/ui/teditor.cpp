@@ -100,7 +100,7 @@ Teditor::~Teditor() {
   if (compileRunning()) {
     builderProcess_->kill();
     builderProcess_->waitForFinished();
-    RemoveHandOffFiles(handOff_);
+    if (setup_.places.buildRoute == BuildRoute::HandOff) RemoveHandOffFiles(handOff_);
   }
   delete aboutWindow_;
 }
