@@ -9,14 +9,15 @@
 
 namespace zelta {
 
-Failure BuildFailure(const BuilderEnd& end, std::string_view builderPath, std::string_view outputPath) {
+Failure BuildFailure(const BuilderEnd& end, std::string_view builderPath, std::string_view outputPath,
+                     std::string_view failureLine) {
   Failure failure;
   if (!end.started) {
     failure = NumberedFailure(kFileNotFound, std::string(builderPath));
   } else if (!end.exitedNormally) {
     failure = {Utf8ToCp1251("Сборщик завершился аварийно."), std::string(builderPath)};
   } else if (end.exitStatus != 0) {
-    failure.text = NumberedText(end.exitStatus, FindFailureLine(FromTerminalText(end.standardError)));
+    failure.text = NumberedText(end.exitStatus, failureLine);
   } else {
     failure = NumberedFailure(kFileNotFound, std::string(outputPath));
   }
@@ -60,7 +61,10 @@ Result<> PrepareHandOff(const HandOffFiles& files, std::string_view sourcePath) 
 Result<std::string> FetchProgram(const HandOffFiles& files, std::string_view sourcePath, const BuilderEnd& end) {
   const bool built = end.started && end.exitedNormally && end.exitStatus == 0 &&
                      OrdinaryFileExists(files.HandOffOutput());
-  if (!built) return BuildFailure(end, files.Builder(), files.HandOffOutput());
+  if (!built) {
+    return BuildFailure(end, files.Builder(), files.HandOffOutput(),
+                        FindFailureLine(FromTerminalText(end.standardError)));
+  }
   std::string programPath = ProgramFilePath(sourcePath);
   try {
     CopyFile(files.HandOffOutput(), programPath);

@@ -35,8 +35,10 @@ struct BuilderEnd {
 };
 
 // The failure of a build that did not give its output: the Builder did not start, crashed, ended
-// with a failure's number (with its failure line from standard error), or wrote nothing.
-Failure BuildFailure(const BuilderEnd& end, std::string_view builderPath, std::string_view outputPath);
+// with a failure's number (shown with `failureLine`, the line of its standard error that names
+// the failure, code page 1251), or wrote nothing.
+Failure BuildFailure(const BuilderEnd& end, std::string_view builderPath, std::string_view outputPath,
+                     std::string_view failureLine);
 
 // Copies the source to the hand-off file (replacing it) and removes a hand-off output left by an
 // earlier build, so that only this build's output can be taken.

@@ -1,6 +1,6 @@
 // The Builder's command-line form, the Editor's road to a build from a read-only toolchain folder:
 // `build.exe SOURCE -o PROGRAM` builds without asking anything and writes only PROGRAM; it ends
-// with status 0, or with the failure's number and its failure line on standard error.
+// with status 0, or with the failure's number and one line on standard error that locates it.
 #pragma once
 
 #include <string>
@@ -14,6 +14,10 @@ namespace zelta {
 
 // The Builder's arguments (code page 1251) for the source and the program file beside it.
 std::vector<std::string> CommandLineBuildArguments(std::string_view sourcePath);
+
+// The last line of the Builder's standard error (converted to code page 1251) that locates its
+// failure, "<file>[:<line>]: error: Ошибка N: ...", trailing blanks removed; empty when none does.
+std::string FindLocatedFailureLine(std::string_view standardError);
 
 // After the Builder's process ended: the program file's path, or the failure of the build.
 Result<std::string> CommandLineBuildProgram(std::string_view builderPath, std::string_view sourcePath,

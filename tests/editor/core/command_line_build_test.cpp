@@ -18,13 +18,33 @@ TEST(CommandLineBuild, ArgumentsNameTheSourceAndTheProgramBesideIt) {
             (std::vector<std::string>{"/home/u/my projects/a.b.ztc", "-o", "/home/u/my projects/a.b.exe"}));
 }
 
+TEST(CommandLineBuild, LocatedFailureLineIsTheLastErrorLine) {
+  struct Case {
+    const char* standardError;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"prog.ztc:3: warning: W2: unused\n", ""},
+      {"prog.ztc:3: error: Ошибка 53: Файл не найден (x.zti)\n", "prog.ztc:3: error: Ошибка 53: Файл не найден (x.zti)"},
+      {"a.ztc:1: error: first\r\nb.zti:7: error: last  \r\n", "b.zti:7: error: last"},
+      {"prog.ztc: error: Ошибка 5: no end of line", "prog.ztc: error: Ошибка 5: no end of line"},
+      {"build.exe: Ошибка 53: Файл не найден\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standardError);
+    EXPECT_EQ(Cp1251ToUtf8(FindLocatedFailureLine(Utf8ToCp1251(c.standardError))), c.line);
+  }
+}
+
 TEST(CommandLineBuild, EndOfTheBuilderGivesTheProgramOrItsFailure) {
   test::TempFolder temp;
   const std::string source = temp.Write("work/prog.ztc", "x").string();
   const std::string program = temp.slashed() + "work/prog.exe";
   const std::string builder = "/usr/lib/zelta/build.exe";
   const std::string failureLine =
-      "build.exe: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN\n";
+      "prog.ztc: warning: W1: ...\nprog.ztc: error: Ошибка 5: Недопустимый вызов процедуры или аргумент: "
+      "в программе нет функции MAIN\n";
   struct Case {
     const char* name;
     BuilderEnd end;
@@ -40,7 +60,7 @@ TEST(CommandLineBuild, EndOfTheBuilderGivesTheProgramOrItsFailure) {
        {true, true, 5, failureLine},
        true,
        "Сборка не удалась.\nОшибка 5: Недопустимый вызов процедуры или аргумент\n"
-       "build.exe: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN",
+       "prog.ztc: error: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN",
        ""},
       {"nothing written", {true, true, 0, ""}, false, "Сборка не удалась.\nОшибка 53: Файл не найден\n", program},
   };

@@ -26,7 +26,7 @@ const std::string kCommandLineBuilder =
     "#!/bin/sh\n"
     "printf '%s\\n' \"$@\" > \"$1.arguments\"\n"
     "if ! grep -qi 'function main' \"$1\"; then\n"
-    "  echo 'build.exe: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN' >&2\n"
+    "  echo \"$1: error: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN\" >&2\n"
     "  exit 5\n"
     "fi\n"
     "cp \"$(dirname \"$0\")/Zelta.dat\" \"$3\" && chmod +x \"$3\"\n";
