@@ -30,6 +30,7 @@ struct MessageBoxRequest {
   int defaultButton = 1;  // 1 to 3, counted in the button set's order
   bool rightAligned = false;
   bool rightToLeft = false;
+  std::string detail{};  // code page 1251; shown on request in a window, not on the terminal
 };
 
 // The answers of a button set, in the order the buttons stand.

@@ -14,11 +14,19 @@ std::string FailureTitle(int number) { return Utf8ToCp1251("Ошибка ") + st
 
 std::string FailureHeadline(int number) { return FailureTitle(number) + ": " + ErrorDescription(number); }
 
-std::string WriteFailureLine(const NumberedError& error) {
-  std::string line = FailureLinePrefix() + " " + FailureHeadline(error.number());
-  if (!error.file().empty()) line += " (" + error.file() + ")";
-  if (!error.cause().empty()) line += ": " + error.cause();
-  return line;
+std::string DescribeFailure(const NumberedError& error) {
+  std::string text = FailureHeadline(error.number());
+  if (!error.file().empty()) text += " (" + error.file() + ")";
+  if (!error.cause().empty()) text += ": " + error.cause();
+  return text;
+}
+
+std::string WriteFailureLine(const NumberedError& error) { return FailureLinePrefix() + " " + DescribeFailure(error); }
+
+std::string WriteLocatedFailureLine(const SourcePlace& place, const NumberedError& error) {
+  std::string line = place.file;
+  if (place.line > 0) line += ":" + std::to_string(place.line);
+  return line + ": error: " + DescribeFailure(error);
 }
 
 std::string FindFailureLine(std::string_view standardError) {

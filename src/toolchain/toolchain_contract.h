@@ -3,6 +3,7 @@
 // so every name and format they both use is written here once.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,20 @@ std::string FailureTitle(int number);
 
 // "Ошибка N: <description>", the failure's number in the system's words.
 std::string FailureHeadline(int number);
+
+// "Ошибка N: <description>", then " (<file>)" and ": <cause>" when the failure has them.
+std::string DescribeFailure(const NumberedError& error);
+
+// A place in a source: a file and a line from 1 (0 when the failure concerns the whole file).
+struct SourcePlace {
+  std::string file;
+  size_t line = 0;
+};
+
+// The line a build from the command line writes to standard error when it ends on a failure:
+// "<file>:<line>: error: " (the line left out when unknown) and the failure as DescribeFailure
+// writes it. Code page 1251.
+std::string WriteLocatedFailureLine(const SourcePlace& place, const NumberedError& error);
 
 // The one line the Builder writes to standard error when a build ends on a failure:
 // "build.exe: Ошибка N: <description>", then " (<file>)" when the failure names a file, then

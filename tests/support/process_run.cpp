@@ -38,6 +38,17 @@ void FailOnSanitizerReport(const ProcessRun& run, const std::string& err) {
   }
 }
 
+// The address sanitizer announces once per process that it cannot follow a switch of stacks
+// perfectly; programs switch to their own large stack, so the notice says nothing of the program.
+void DropSanitizerStackSwitchNotice(std::string& err) {
+  const size_t notice = err.find("WARNING: ASan doesn't fully support makecontext/swapcontext");
+  if (notice == std::string::npos) return;
+  const size_t lineStart = err.rfind('\n', notice);
+  const size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
+  const size_t lineEnd = err.find('\n', notice);
+  err.erase(from, lineEnd == std::string::npos ? std::string::npos : lineEnd + 1 - from);
+}
+
 }  // namespace
 
 ProcessResult RunProcess(const ProcessRun& run) {
@@ -81,6 +92,7 @@ ProcessResult RunProcess(const ProcessRun& run) {
   waitpid(pid, &status, 0);
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   FailOnSanitizerReport(run, result.err);
+  DropSanitizerStackSwitchNotice(result.err);
   return result;
 }
 

@@ -28,6 +28,22 @@ TEST(ToolchainContract, FailureLineNamesTheProgramTheFailureAndItsFile) {
   for (const Case& c : cases) EXPECT_EQ(WriteFailureLine(c.error), Cp(c.line)) << c.line;
 }
 
+TEST(ToolchainContract, ALocatedFailureLineStartsWithItsPlace) {
+  struct Case {
+    SourcePlace place;
+    NumberedError error;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{"prog.ztc", 3}, NumberedError(kFileNotFound, "/c/x.zti", Cp("библиотека «x.zti» не найдена")),
+       "prog.ztc:3: error: Ошибка 53: Файл не найден (/c/x.zti): библиотека «x.zti» не найдена"},
+      {{"prog.ztc", 0}, NumberedError(kInvalidArgument, "", Cp("в программе нет функции MAIN")),
+       "prog.ztc: error: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN"},
+      {{"out.exe", 0}, NumberedError(kPathNotFound, "out.exe"), "out.exe: error: Ошибка 76: Путь не найден (out.exe)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WriteLocatedFailureLine(c.place, c.error), Cp(c.line)) << c.line;
+}
+
 TEST(ToolchainContract, FindsTheLastFailureLineOfTheBuildersStandardError) {
   struct Case {
     const char* standardError;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "image/source_map.h"
+#include "toolchain/toolchain_contract.h"
+
 namespace zelta {
 
 struct FunctionCodeRecord {
@@ -20,6 +23,10 @@ struct BuildData {
   std::vector<FunctionCodeRecord> functionCodes;
   std::string entryCode;  // code of the header named MAIN; empty when there is none
   std::string text;       // the linked program text
+  SourcePlace failurePlace;  // the line a failure of linking concerns, when one does
+  // Where each line of the text came from; appended to the image only when asked for.
+  SourceMap sourceMap;
+  bool writeSourceMap = false;
 };
 
 }  // namespace zelta

@@ -20,17 +20,28 @@ void Yield(const BuildEnvironment& env) {
   if (env.yield) env.yield();
 }
 
-// A file's text by the reading rules, counted against the bytes that one build may read.
-std::string ReadSource(std::string_view path, BuildData& data) {
-  const SourceFile file = ReadSourceFile(path);
+// A file by the reading rules, counted against the bytes that one build may read.
+SourceFile ReadSource(std::string_view path, BuildData& data) {
+  SourceFile file = ReadSourceFile(path);
   data.sourceBytes += file.fileBytes;
   if (data.sourceBytes > kMaxSourceBytes)
     throw NumberedError(kOverflow, std::string(path), build_messages::SourceTooLong());
-  return JoinWithCrLf(file.lines);
+  return file;
+}
+
+// The origins of the entries a file's text splits into at CR LF: one per line, and one for the
+// empty entry of an empty file.
+std::vector<SourceMapLine> OriginsOf(const SourceFile& file, SourceMap& map) {
+  const auto index = static_cast<uint32_t>(map.files.size());
+  map.files.push_back(file.path);
+  std::vector<SourceMapLine> origins;
+  for (size_t i = 0; i < file.lines.size(); ++i) origins.push_back({index, static_cast<uint32_t>(i + 1), file.lines[i]});
+  if (origins.empty()) origins.push_back({index, 1, {}});
+  return origins;
 }
 
 // A library's text; a failure says which library, and where it was looked for when it was missing.
-std::string ReadLibrary(const std::string& name, BuildData& data, const BuildEnvironment& env) {
+SourceFile ReadLibrary(const std::string& name, BuildData& data, const BuildEnvironment& env) {
   const std::string path = ResolveLibraryPath(name, env.buildFolder, env.currentFolder);
   try {
     return ReadSource(path, data);
@@ -43,19 +54,61 @@ std::string ReadLibrary(const std::string& name, BuildData& data, const BuildEnv
   }
 }
 
-void InsertLibraries(BuildData& data, const BuildEnvironment& env, StepRunner& steps) {
-  for (std::string& entry : data.lineTable) {
-    if (const auto name = IncludedLibraryName(entry)) steps.Run([&] { entry = ReadLibrary(*name, data, env); });
+// Each entry is still line (index + 1) of the project file; `origins` holds, per entry, where the
+// lines it holds came from.
+void InsertLibraries(BuildData& data, const BuildEnvironment& env, StepRunner& steps,
+                     std::vector<std::vector<SourceMapLine>>& origins) {
+  for (size_t index = 0; index < data.lineTable.size(); ++index) {
+    std::string& entry = data.lineTable[index];
+    if (const auto name = IncludedLibraryName(entry)) {
+      data.failurePlace = {data.sourcePath, index + 1};
+      steps.Run([&] {
+        const SourceFile library = ReadLibrary(*name, data, env);
+        entry = JoinWithCrLf(library.lines);
+        origins[index] = OriginsOf(library, data.sourceMap);
+      });
+      data.failurePlace = {};
+    }
     Yield(env);
   }
 }
 
-std::vector<std::string> LinkedLines(std::string_view merged, const BuildEnvironment& env) {
+// The origins of the merged text's lines: the entries' origins in order.
+std::vector<SourceMapLine> Flatten(std::vector<std::vector<SourceMapLine>>& origins) {
+  std::vector<SourceMapLine> lines;
+  for (std::vector<SourceMapLine>& entry : origins)
+    for (SourceMapLine& line : entry) lines.push_back(std::move(line));
+  return lines;
+}
+
+// One origin per line of the program text: an entry that a pass made into several lines gives
+// each of them the entry's origin.
+std::vector<SourceMapLine> TextLineOrigins(const std::vector<std::string>& entries,
+                                           const std::vector<SourceMapLine>& entryOrigins) {
+  std::vector<SourceMapLine> lines;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    size_t count = 1;
+    for (size_t at = entries[i].find("\r\n"); at != std::string::npos; at = entries[i].find("\r\n", at + 2)) ++count;
+    lines.insert(lines.end(), count, entryOrigins[i]);
+  }
+  return lines;
+}
+
+// The kept lines, and the origins of the kept lines.
+std::vector<std::string> LinkedLines(std::string_view merged, const BuildEnvironment& env,
+                                     std::vector<SourceMapLine>& origins) {
   std::vector<std::string> lines;
-  for (std::string& line : SplitAtCrLf(merged)) {
-    if (IsLinkedLine(line)) lines.push_back(std::move(line));
+  std::vector<SourceMapLine> kept;
+  std::vector<std::string> split = SplitAtCrLf(merged);
+  const bool mapped = origins.size() == split.size();
+  for (size_t i = 0; i < split.size(); ++i) {
+    if (IsLinkedLine(split[i])) {
+      lines.push_back(std::move(split[i]));
+      if (mapped) kept.push_back(std::move(origins[i]));
+    }
     Yield(env);
   }
+  origins = std::move(kept);
   return lines;
 }
 
@@ -100,16 +153,22 @@ void WriteScrambledText(ByteFileWriter& output, std::string_view scrambled, size
 }  // namespace
 
 void LinkProgram(BuildData& data, const BuildEnvironment& env, StepRunner& steps) {
-  std::string mainText;
-  steps.Run([&] { mainText = ReadSource(data.sourcePath, data); });
-  data.lineTable = SplitAtCrLf(mainText);
+  SourceFile project;
+  steps.Run([&] { project = ReadSource(data.sourcePath, data); });
+  data.sourceMap = {};
+  data.lineTable = SplitAtCrLf(JoinWithCrLf(project.lines));
+  std::vector<std::vector<SourceMapLine>> entryOrigins;
+  for (SourceMapLine& line : OriginsOf(project, data.sourceMap)) entryOrigins.push_back({std::move(line)});
   Yield(env);
-  InsertLibraries(data, env, steps);
+  InsertLibraries(data, env, steps, entryOrigins);
   const std::string merged = JoinWithCrLf(data.lineTable);
   Yield(env);
-  data.lineTable = LinkedLines(merged, env);
+  std::vector<SourceMapLine> origins = Flatten(entryOrigins);
+  data.lineTable = LinkedLines(merged, env, origins);
   Optimise(data, env, steps);
   data.text = JoinWithCrLf(data.lineTable);
+  // The map stays empty when its lines do not match the text's (it is then not written).
+  if (origins.size() == data.lineTable.size()) data.sourceMap.lines = TextLineOrigins(data.lineTable, origins);
   Yield(env);
 }
 
@@ -136,6 +195,8 @@ void WriteProgramImage(const BuildData& data, const BuildEnvironment& env, StepR
   steps.Run([&] { output->Write(LengthBytes(static_cast<int32_t>(scrambled.size()))); });
   size_t written = 0;
   steps.Run([&] { WriteScrambledText(*output, scrambled, written, env); });
+  if (data.writeSourceMap && !data.sourceMap.lines.empty())
+    steps.Run([&] { output->Write(SourceMapBytes(data.sourceMap)); });
   steps.Run([&] { output->Close(); });
 }
 

@@ -38,7 +38,9 @@ SourceFile ReadSourceBytes(std::string path, std::string_view bytes) {
   for (size_t start = 0; start < bytes.size();) {
     size_t end = bytes.find(lineEnd, start);
     if (end == std::string_view::npos) end = bytes.size();
-    const std::string_view line = StripLeadingBlanks(bytes.substr(start, end - start));
+    const std::string_view whole = bytes.substr(start, end - start);
+    const std::string_view line = StripLeadingBlanks(whole);
+    file.indents.push_back(line.empty() ? 0 : whole.size() - line.size());
     file.lines.push_back(file.encoding == SourceEncoding::Utf8 ? ToCp1251(line, file.path, file.lines.size() + 1)
                                                               : std::string(line));
     start = end + 1;

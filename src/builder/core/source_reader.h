@@ -26,6 +26,7 @@ struct SourceFile {
   SourceEncoding encoding = SourceEncoding::Cp1251;
   LineEnds lineEnds = LineEnds::CrOrCrLf;
   std::vector<std::string> lines;  // code page 1251; lines[i] is line i + 1 of the file
+  std::vector<size_t> indents;     // the spaces and tabs dropped before lines[i]
 };
 
 std::string_view StripLeadingBlanks(std::string_view line);

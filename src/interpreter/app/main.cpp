@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -14,6 +17,7 @@
 #include "interpreter/core/engine.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/program_loader.h"
+#include "interpreter/core/statement_trace.h"
 #include "interpreter/core/tty_host.h"
 #include "limits/limits.h"
 #include "platform/paths.h"
@@ -46,6 +50,17 @@ std::string ProgramName(const char* startedAs) {
   return slash ? slash + 1 : startedAs;
 }
 
+// ZELTA_TRACE: "1" traces to standard error, any other text but "0" names a file to trace to.
+std::ostream* TraceStream(std::unique_ptr<std::ofstream>& file) {
+  const char* setting = std::getenv("ZELTA_TRACE");
+  if (!setting || !*setting || std::strcmp(setting, "0") == 0) return nullptr;
+  if (std::strcmp(setting, "1") == 0) return &std::cerr;
+  file = std::make_unique<std::ofstream>(setting, std::ios::binary | std::ios::trunc);
+  if (*file) return file.get();
+  std::cerr << "ZELTA_TRACE: " << setting << ": " << std::strerror(errno) << std::endl;
+  return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +74,13 @@ int main(int argc, char** argv) {
   interpreter.appPath = ExecutableFolder();
   const std::optional<std::string> entry = LoadProgram(interpreter, kRunningExecutableFile);
   if (!entry) return 0;
+  if (DetectUiMode() == UiMode::Tty) interpreter.locationStream = &std::cerr;
+  std::unique_ptr<std::ofstream> traceFile;
+  std::optional<StatementTrace> trace;
+  if (std::ostream* traceStream = TraceStream(traceFile)) {
+    trace.emplace(*traceStream, interpreter.sourceMap ? &*interpreter.sourceMap : nullptr, programName);
+    interpreter.trace = &*trace;
+  }
   bool halted = false;
   std::optional<ProgramEnded> ended;
   RunOnLargeStack(kProgramStackBytes, [&] {

@@ -24,6 +24,12 @@ bool IsControlInitial(char c) {
   return upper == 'I' || upper == 'E' || upper == 'F' || upper == 'N';
 }
 
+bool IsControlLine(std::string_view line) {
+  return !line.empty() && IsControlInitial(line[0]) &&
+         (StartsWithUpper(line, "IF ") || StartsWithUpper(line, "ENDIF") || StartsWithUpper(line, "FOR ") ||
+          StartsWithUpper(line, "NEXT "));
+}
+
 // The text up to the first blank, and the rest after it.
 std::pair<std::string_view, std::string_view> CutAtBlank(std::string_view text) {
   const size_t blank = text.find(' ');
@@ -54,8 +60,12 @@ class Call {
 
   std::string Run() {
     const auto& lines = function_.lines;
+    const uint32_t callerLine = interpreter_.runningLine;
     for (size_t i = 0; i < lines.size(); ++i) {
       const std::string& line = lines[i];
+      interpreter_.runningLine = function_.textLines[i];
+      if (interpreter_.trace && (IsControlLine(line) || ifStack_.empty() || ifStack_.back()))
+        interpreter_.trace->Statement(interpreter_.store.CallDepth(), function_.textLines[i], line);
       if (RunControlLine(line, i)) continue;
       if (!ifStack_.empty() && !ifStack_.back()) continue;
       StatementOutcome out;
@@ -63,6 +73,7 @@ class Call {
       if (out.flow == StatementFlow::Exit) break;
       if (out.flow == StatementFlow::Return) returnValue_ = EvaluateValue(interpreter_, out.returnText);
     }
+    interpreter_.runningLine = callerLine;
     return std::move(returnValue_);
   }
 

@@ -36,7 +36,8 @@ FunctionRecord ReadHeader(std::string_view line) {
 FunctionTable FillFunctionTable(std::string_view text, const std::function<void()>& reportNested) {
   FunctionTable table;
   bool insideFunction = false;
-  for (size_t end; (end = text.find("\r\n")) != std::string_view::npos; text = text.substr(end + 2)) {
+  uint32_t textLine = 0;
+  for (size_t end; (end = text.find("\r\n")) != std::string_view::npos; text = text.substr(end + 2), ++textLine) {
     const std::string_view line = text.substr(0, end);
     if (StartsWithUpper(line, "FUNCTION ")) {
       if (insideFunction) {
@@ -49,6 +50,7 @@ FunctionTable FillFunctionTable(std::string_view text, const std::function<void(
       insideFunction = false;
     } else if (!table.empty()) {
       table.back().lines.emplace_back(line);
+      table.back().textLines.push_back(textLine);
     }
   }
   return table;

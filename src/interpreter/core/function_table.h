@@ -1,6 +1,7 @@
 // The function table: the functions of the program text, filled once at start-up.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ struct FunctionRecord {
   std::string name;  // upper-cased and trimmed; "$" and the function code for Builder output
   std::vector<ParameterRecord> params;
   std::vector<std::string> lines;  // body lines, stored unchanged
+  std::vector<uint32_t> textLines;  // the line of the program text (from 0) of each body line
 };
 
 using FunctionTable = std::vector<FunctionRecord>;

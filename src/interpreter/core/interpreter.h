@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "interpreter/core/console.h"
@@ -10,7 +12,9 @@
 #include "interpreter/core/function_table.h"
 #include "interpreter/core/host_services/library_table.h"
 #include "interpreter/core/random_number.h"
+#include "interpreter/core/statement_trace.h"
 #include "interpreter/core/variable_store.h"
+#include "image/source_map.h"
 #include "limits/limits.h"
 #include "text/regional_settings.h"
 
@@ -18,6 +22,8 @@ namespace zelta {
 
 enum class InputStream : uint8_t { Msg = 0, Console = 1 };
 enum class OutputStream : uint8_t { Msg = 0, Console = 1, File = 2 };
+
+inline constexpr uint32_t kNoRunningLine = UINT32_MAX;
 
 // HALT: unwinds the running program to its start-up, which ends the process.
 struct ProgramHalted {};
@@ -42,6 +48,15 @@ struct Interpreter {
   LibraryTable libraries;  // the libraries attached with USE, in order
   // Shared by every value evaluation: it keeps nothing from one expression to the next.
   CExpressionEvaluator evaluator;
+
+  // Where the running statement stands: its line of the program text, and the image's source
+  // map when it carries one (error reports then name the source's file and line).
+  uint32_t runningLine = kNoRunningLine;
+  std::optional<SourceMap> sourceMap;
+  // Set in tty mode: error reports also write "file:line: error: message" there.
+  std::ostream* locationStream = nullptr;
+  // Set when ZELTA_TRACE asks for a trace.
+  StatementTrace* trace = nullptr;
 };
 
 }  // namespace zelta

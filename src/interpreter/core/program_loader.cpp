@@ -2,6 +2,7 @@
 
 #include "image/program_tail.h"
 #include "image/scramble.h"
+#include "image/source_map.h"
 #include "interpreter/core/error_report.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/messages/interpreter_messages.h"
@@ -15,6 +16,7 @@ std::optional<std::string> LoadProgram(Interpreter& interpreter, std::string_vie
   const ProgramTail tail = ReadProgramTail(image);
   if (tail.scrambledText.empty()) return std::nullopt;
   const std::string text = UnscrambleText(tail.scrambledText);
+  interpreter.sourceMap = ReadSourceMap(image);
   interpreter.functions = FillFunctionTable(text, [&] { ReportError(interpreter, messages::kNestedFunction); });
   return "$" + tail.entryCode;
 }

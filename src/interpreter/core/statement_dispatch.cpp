@@ -64,4 +64,10 @@ StatementOutcome ExecuteStatement(Interpreter& interpreter, std::string_view sta
   return {};
 }
 
+std::vector<std::string_view> StatementKeywords() {
+  std::vector<std::string_view> keywords;
+  for (const Statement& entry : kStatements) keywords.push_back(entry.keyword);
+  return keywords;
+}
+
 }  // namespace zelta

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelta {
 
@@ -19,5 +20,8 @@ struct StatementOutcome {
 };
 
 StatementOutcome ExecuteStatement(Interpreter& interpreter, std::string_view statement);
+
+// The statement keywords, in the order in which they are tested.
+std::vector<std::string_view> StatementKeywords();
 
 }  // namespace zelta

@@ -56,6 +56,7 @@ std::optional<int> QtMessageBoxes::Show(const MessageBoxRequest& request) {
   if (request.rightAligned) {
     if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) label->setAlignment(Qt::AlignRight);
   }
+  if (!request.detail.empty()) box.setDetailedText(LabelText(request.detail));
   box.exec();
   const auto it = answerOf.find(box.clickedButton());
   return it != answerOf.end() ? it->second : answers.back();

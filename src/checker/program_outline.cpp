@@ -1,0 +1,186 @@
+#include "checker/program_outline.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "text/cp1251_case.h"
+#include "text/trim.h"
+
+namespace zelta {
+namespace {
+
+enum class Declared { Param, Local, Public, Assigned, Loop };
+
+struct Declaration {
+  std::string name;
+  Declared kind;
+  int function;
+  size_t line;
+  size_t position;
+};
+
+// The first argument of a statement's argument text (up to its first comma), and where it stands.
+std::pair<std::string, size_t> FirstArgument(std::string_view text) {
+  const std::string_view arguments = ArgumentText(text);
+  const size_t start = arguments.empty() ? text.size() : static_cast<size_t>(arguments.data() - text.data());
+  const std::string_view name = Trim(arguments.substr(0, arguments.find(',')));
+  return {ToUpper(name), name.empty() ? start : static_cast<size_t>(name.data() - text.data())};
+}
+
+// The keyword statements that declare or set the variable named by their first argument.
+const std::map<std::string, Declared>& DeclaringStatements() {
+  static const std::map<std::string, Declared> statements{
+      {"VAR", Declared::Local},     {"PUBLIC", Declared::Public}, {"SET", Declared::Assigned},
+      {"MOVX", Declared::Assigned}, {"READ", Declared::Assigned},
+  };
+  return statements;
+}
+
+void AddParameters(const ProgramLine& header, int function, size_t line, std::vector<Declaration>& out) {
+  const std::string_view text = header.text;
+  const size_t open = text.find('{');
+  if (open == std::string_view::npos) return;
+  const size_t close = text.find('}', open);
+  std::string_view list = text.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
+  while (!list.empty()) {
+    const size_t comma = list.find(',');
+    const std::string_view name = Trim(list.substr(0, comma));
+    if (!name.empty())
+      out.push_back({ToUpper(name), Declared::Param, function, line, static_cast<size_t>(name.data() - text.data())});
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+void AddDeclaration(const ProgramLine& line, int function, size_t index, std::vector<Declaration>& out) {
+  const std::string_view text = line.text;
+  if (IsForLine(text)) {
+    const size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return;
+    const std::string_view name = Trim(text.substr(4, equals - 4));
+    out.push_back({ToUpper(name), Declared::Loop, function, index, static_cast<size_t>(name.data() - text.data())});
+  } else if (const auto assignment = AssignmentOf(text)) {
+    const std::string_view name = Trim(text.substr(0, assignment->equals));
+    out.push_back({assignment->name, Declared::Assigned, function, index, static_cast<size_t>(name.data() - text.data())});
+  } else if (const auto statement = DeclaringStatements().find(ToUpper(FirstWord(text)));
+             statement != DeclaringStatements().end()) {
+    const auto [name, position] = FirstArgument(text);
+    if (!name.empty()) out.push_back({name, statement->second, function, index, position});
+  }
+}
+
+std::vector<Declaration> Declarations(const std::vector<ProgramLine>& lines, const ProgramOutline& outline) {
+  std::vector<Declaration> declarations;
+  for (size_t f = 0; f < outline.functions.size(); ++f) {
+    const FunctionSpan& span = outline.functions[f];
+    AddParameters(lines[span.header], static_cast<int>(f), span.header, declarations);
+    for (size_t i = span.header + 1; i < span.end; ++i) AddDeclaration(lines[i], static_cast<int>(f), i, declarations);
+  }
+  return declarations;
+}
+
+// A loop variable is public unless its function has a local of that name; an assigned name is
+// the public variable when one is declared, else a local.
+bool DeclaresPublic(const Declaration& d, const std::set<std::string>& publics,
+                    const std::set<std::pair<int, std::string>>& locals) {
+  switch (d.kind) {
+    case Declared::Public: return true;
+    case Declared::Param:
+    case Declared::Local: return false;
+    case Declared::Assigned: return publics.contains(d.name);
+    case Declared::Loop: return !locals.contains({d.function, d.name});
+  }
+  return false;
+}
+
+std::vector<Variable> Variables(const std::vector<Declaration>& declarations) {
+  std::set<std::string> publics;
+  std::set<std::pair<int, std::string>> locals;
+  for (const Declaration& d : declarations) {
+    if (d.kind == Declared::Public) publics.insert(d.name);
+    if (d.kind == Declared::Param || d.kind == Declared::Local) locals.insert({d.function, d.name});
+  }
+  for (const Declaration& d : declarations)
+    if (d.kind == Declared::Assigned && !publics.contains(d.name)) locals.insert({d.function, d.name});
+  std::vector<Variable> variables;
+  std::set<std::pair<int, std::string>> seen;
+  for (const Declaration& d : declarations) {
+    const bool isPublic = DeclaresPublic(d, publics, locals);
+    const int owner = isPublic ? -1 : d.function;
+    if (seen.insert({owner, d.name}).second) variables.push_back({d.name, isPublic, owner, d.line, d.position});
+  }
+  // Publics first, as expressions search them first; then each function's locals, parameters first.
+  std::stable_sort(variables.begin(), variables.end(), [](const Variable& a, const Variable& b) {
+    return std::pair(!a.isPublic, a.function) < std::pair(!b.isPublic, b.function);
+  });
+  return variables;
+}
+
+std::vector<FunctionSpan> Functions(const std::vector<ProgramLine>& lines) {
+  std::vector<FunctionSpan> functions;
+  bool open = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view text = lines[i].text;
+    if (IsFunctionHeader(text)) {
+      if (open) functions.back().end = i;
+      const std::string_view rest = text.substr(8);
+      functions.push_back({ToUpper(Trim(rest.substr(0, rest.find('{')))), i, lines.size()});
+      open = true;
+    } else if (IsFunctionEnd(text) && open) {
+      functions.back().end = i;
+      open = false;
+    }
+  }
+  return functions;
+}
+
+}  // namespace
+
+bool IsFunctionHeader(std::string_view text) { return StartsWithUpper(text, "FUNCTION"); }
+bool IsFunctionEnd(std::string_view text) { return StartsWithUpper(text, "ENDFUNC"); }
+bool IsIfLine(std::string_view text) { return StartsWithUpper(text, "IF "); }
+bool IsEndIfLine(std::string_view text) { return StartsWithUpper(text, "ENDIF"); }
+bool IsForLine(std::string_view text) { return StartsWithUpper(text, "FOR "); }
+
+std::optional<std::string> NextLineVariable(std::string_view text) {
+  if (!StartsWithUpper(text, "NEXT ")) return std::nullopt;
+  const std::string_view name = Trim(text.substr(5));
+  if (name.empty()) return std::nullopt;
+  return ToUpper(name);
+}
+
+std::optional<Assignment> AssignmentOf(std::string_view text) {
+  const size_t equals = text.find('=');
+  if (equals == std::string_view::npos || IsIfLine(text) || IsForLine(text) || IsFunctionHeader(text))
+    return std::nullopt;
+  const size_t quote = text.find('"');
+  if (quote != std::string_view::npos && quote < equals) return std::nullopt;
+  return Assignment{ToUpper(Trim(text.substr(0, equals))), equals};
+}
+
+std::string_view FirstWord(std::string_view text) { return text.substr(0, text.find(' ')); }
+
+std::string_view ArgumentText(std::string_view text) {
+  const size_t blank = text.find(' ');
+  return blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank + 1));
+}
+
+int ProgramOutline::FunctionOf(size_t line) const {
+  for (size_t f = 0; f < functions.size(); ++f)
+    if (line > functions[f].header && line < functions[f].end) return static_cast<int>(f);
+  return -1;
+}
+
+bool ProgramOutline::IsPublic(std::string_view name) const {
+  return std::ranges::any_of(variables, [name](const Variable& v) { return v.isPublic && v.name == name; });
+}
+
+ProgramOutline OutlineProgram(const std::vector<ProgramLine>& lines) {
+  ProgramOutline outline;
+  outline.functions = Functions(lines);
+  outline.variables = Variables(Declarations(lines, outline));
+  return outline;
+}
+
+}  // namespace zelta
