@@ -109,6 +109,47 @@ TEST_F(ReadOnlyInstallation, FailedBuildShowsTheBuildersFailureAndRunsNothing) {
   EXPECT_EQ(FilesUnder(fixture.tool()), toolchainBefore);
 }
 
+// The same with the real build.exe of the build tree: its command-line form builds the program
+// beside the source and writes nothing into the toolchain folder.
+class ReadOnlyInstallationWithTheRealBuilder : public ::testing::Test {
+ protected:
+  ReadOnlyInstallationWithTheRealBuilder() {
+    fixture.toolchainWritable = false;
+    toolchainBefore = FilesUnder(fixture.tool());
+  }
+  void RunToEnd(const char* command) {
+    Teditor& editor = *fixture.editor;
+    editor.action(command)->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !editor.compileRunning(); }));
+    test::Settle();
+  }
+
+  EditorFixture fixture;
+  std::set<std::string> toolchainBefore;
+};
+
+TEST_F(ReadOnlyInstallationWithTheRealBuilder, CompileAndRunBuildsBesideTheSource) {
+  const fs::path source = fixture.temp.Write("work/prog.ztc", kProgram);
+  fixture.Start(source.string());
+  RunToEnd("compileAndRun");
+  EXPECT_TRUE(fixture.log->errors.empty()) << fixture.log->errors.front().toStdString();
+  EXPECT_TRUE(test::ReadBytes(fixture.temp.path() / "work/prog.exe").starts_with(test::kScriptStub));
+  EXPECT_EQ(test::ReadBytes(fixture.temp.path() / "work/prog.exe.ran"), "ran\n");
+  EXPECT_EQ(FilesUnder(fixture.tool()), toolchainBefore);
+}
+
+TEST_F(ReadOnlyInstallationWithTheRealBuilder, FailedBuildNamesTheSourceAndItsFault) {
+  const fs::path source = fixture.temp.Write("work/prog.ztc", "function other\r\nendfunc");
+  fixture.Start(source.string());
+  RunToEnd("compileAndRun");
+  ASSERT_EQ(fixture.log->errors.size(), 1u);
+  const QString error = fixture.log->errors.front();
+  EXPECT_TRUE(error.contains(QString::fromUtf8("Ошибка 5"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QString::fromStdString(source.string() + ": error: "))) << error.toStdString();
+  EXPECT_FALSE(fs::exists(fixture.temp.path() / "work/prog.exe"));
+  EXPECT_EQ(FilesUnder(fixture.tool()), toolchainBefore);
+}
+
 TEST(WritableToolchain, RegistersFileTypesAndKeepsScratchBesideThePrograms) {
   EditorFixture fixture;
   Teditor& editor = fixture.Start();
