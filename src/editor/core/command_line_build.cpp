@@ -11,7 +11,7 @@ constexpr std::string_view kErrorMark = ": error: ";
 }  // namespace
 
 std::vector<std::string> CommandLineBuildArguments(std::string_view sourcePath) {
-  return {std::string(sourcePath), "-o", ProgramFilePath(sourcePath)};
+  return {"-o", ProgramFilePath(sourcePath), "--", std::string(sourcePath)};
 }
 
 std::string FindLocatedFailureLine(std::string_view standardError) {

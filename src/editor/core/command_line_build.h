@@ -1,6 +1,7 @@
 // The Builder's command-line form, the Editor's road to a build from a read-only toolchain folder:
-// `build.exe SOURCE -o PROGRAM` builds without asking anything and writes only PROGRAM; it ends
+// `build.exe -o PROGRAM -- SOURCE` builds without asking anything and writes only PROGRAM; it ends
 // with status 0, or with the failure's number and one line on standard error that locates it.
+// The source comes after "--", so that a file name starting with "-" is never read as an option.
 #pragma once
 
 #include <string>

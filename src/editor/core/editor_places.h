@@ -13,7 +13,7 @@ namespace zelta {
 
 enum class BuildRoute {
   HandOff,      // the source as BUILD_ beside the Builder, started with no arguments
-  CommandLine,  // build.exe SOURCE -o PROGRAM
+  CommandLine,  // build.exe -o PROGRAM -- SOURCE
 };
 
 struct EditorPlaces {

@@ -11,11 +11,18 @@
 namespace zelta {
 namespace {
 
-TEST(CommandLineBuild, ArgumentsNameTheSourceAndTheProgramBesideIt) {
-  EXPECT_EQ(CommandLineBuildArguments("/home/u/work/prog.ztc"),
-            (std::vector<std::string>{"/home/u/work/prog.ztc", "-o", "/home/u/work/prog.exe"}));
-  EXPECT_EQ(CommandLineBuildArguments("/home/u/my projects/a.b.ztc"),
-            (std::vector<std::string>{"/home/u/my projects/a.b.ztc", "-o", "/home/u/my projects/a.b.exe"}));
+TEST(CommandLineBuild, ArgumentsNameTheProgramBesideTheSourceAndTheSourceAfterTheOptions) {
+  struct Case {
+    const char* source;
+    std::vector<std::string> arguments;
+  };
+  const Case cases[] = {
+      {"/home/u/work/prog.ztc", {"-o", "/home/u/work/prog.exe", "--", "/home/u/work/prog.ztc"}},
+      {"/home/u/my projects/a.b.ztc", {"-o", "/home/u/my projects/a.b.exe", "--", "/home/u/my projects/a.b.ztc"}},
+      {"--check.ztc", {"-o", "--check.exe", "--", "--check.ztc"}},
+      {"-o", {"-o", "-o.exe", "--", "-o"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CommandLineBuildArguments(c.source), c.arguments) << c.source;
 }
 
 TEST(CommandLineBuild, LocatedFailureLineIsTheLastErrorLine) {

@@ -20,16 +20,16 @@ using test::WaitFor;
 
 const std::string kProgram = "function main\r\n  halt\r\nendfunc";
 
-// build.exe SOURCE -o OUTPUT: notes its arguments beside the source, then writes the stub of its
-// folder to OUTPUT as an executable, or fails as the Builder does when the source holds no MAIN.
+// build.exe -o OUTPUT -- SOURCE: notes its arguments beside the source, then writes the stub of
+// its folder to OUTPUT as an executable, or fails as the Builder does when the source holds no MAIN.
 const std::string kCommandLineBuilder =
     "#!/bin/sh\n"
-    "printf '%s\\n' \"$@\" > \"$1.arguments\"\n"
-    "if ! grep -qi 'function main' \"$1\"; then\n"
-    "  echo \"$1: error: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN\" >&2\n"
+    "printf '%s\\n' \"$@\" > \"$4.arguments\"\n"
+    "if ! grep -qi 'function main' \"$4\"; then\n"
+    "  echo \"$4: error: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN\" >&2\n"
     "  exit 5\n"
     "fi\n"
-    "cp \"$(dirname \"$0\")/Zelta.dat\" \"$3\" && chmod +x \"$3\"\n";
+    "cp \"$(dirname \"$0\")/Zelta.dat\" \"$2\" && chmod +x \"$2\"\n";
 
 std::set<std::string> FilesUnder(const fs::path& folder) {
   std::set<std::string> files;
@@ -85,7 +85,7 @@ TEST_F(ReadOnlyInstallation, CompileAndRunGoesThroughTheBuildersCommandLine) {
   RunToEnd("compileAndRun");
   EXPECT_TRUE(fixture.log->errors.empty()) << fixture.log->errors.front().toStdString();
   const fs::path program = fixture.temp.path() / "work/prog.exe";
-  EXPECT_EQ(test::ReadBytes(source.string() + ".arguments"), source.string() + "\n-o\n" + program.string() + "\n");
+  EXPECT_EQ(test::ReadBytes(source.string() + ".arguments"), "-o\n" + program.string() + "\n--\n" + source.string() + "\n");
   EXPECT_EQ(test::ReadBytes(program.string() + ".ran"), "ran\n");
   EXPECT_EQ(FilesUnder(fixture.tool()), toolchainBefore);
 }
