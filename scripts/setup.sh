@@ -9,6 +9,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core locales libc-l10n shared-mime-info desktop-file-utils xdg-utils
   unrtf
+  qt6-wayland weston
+  dpkg-dev file lintian appstream man-db librsvg2-bin
 )
 
 as_root() {

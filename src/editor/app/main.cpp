@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "editor/app/command_line.h"
+#include "editor/core/editor_places.h"
 #include "editor/core/file_type_registration.h"
 #include "editor/ui/editor_application.h"
 #include "editor/ui/teditor.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   setup.editorFolder = QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
   setup.executablePath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
   setup.dataHome = DataHomeFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  setup.places = DecideEditorPlaces(setup.editorFolder, setup.dataHome, FolderWritable(setup.editorFolder));
+  MakeFolder(setup.places.scratchFolder);  // a folder that cannot be made shows when saving into it
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) setup.fileToOpen = QFile::encodeName(QFileInfo(arguments.at(1)).absoluteFilePath()).toStdString();
   setup.settings = ReadRegionalSettings();

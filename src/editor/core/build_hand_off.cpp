@@ -7,35 +7,25 @@
 #include "text/cp1251_codec.h"
 #include "toolchain/toolchain_contract.h"
 
-#include <sys/stat.h>
 
 namespace zelta {
-namespace {
 
-Failure BuildFailure(const BuilderEnd& end, const HandOffFiles& files) {
+Failure BuildFailure(const BuilderEnd& end, std::string_view builderPath, std::string_view outputPath,
+                     std::string_view failureLine) {
   Failure failure;
   if (!end.started) {
-    failure = NamingSystemFile(NumberedFailure(kFileNotFound, Utf8ToCp1251(files.Builder())), files.Builder());
+    failure = NamingSystemFile(NumberedFailure(kFileNotFound, Utf8ToCp1251(builderPath)), std::string(builderPath));
   } else if (!end.exitedNormally) {
-    failure = {Utf8ToCp1251("Сборщик завершился аварийно."), Utf8ToCp1251(files.Builder()), files.Builder()};
+    failure = {Utf8ToCp1251("Сборщик завершился аварийно."), Utf8ToCp1251(builderPath), std::string(builderPath)};
   } else if (end.exitStatus != 0) {
     // The Builder's own line names the failure and its cause; without one, its number does.
-    failure.text = FindFailureLine(FromTerminalText(end.standardError));
-    if (failure.text.empty()) failure.text = NumberedText(end.exitStatus, "");
+    failure.text = failureLine.empty() ? NumberedText(end.exitStatus, "") : std::string(failureLine);
   } else {
-    failure = NamingSystemFile(NumberedFailure(kFileNotFound, Utf8ToCp1251(files.HandOffOutput())),
-                               files.HandOffOutput());
+    failure = NamingSystemFile(NumberedFailure(kFileNotFound, Utf8ToCp1251(outputPath)), std::string(outputPath));
   }
   failure.text = Utf8ToCp1251("Сборка не удалась.") + "\n" + failure.text;
   return failure;
 }
-
-bool IsOrdinaryFile(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-}  // namespace
 
 std::string HandOffFiles::HandOffFile() const { return editorFolder_ + kHandOffSourceName; }
 
@@ -59,8 +49,10 @@ Result<> PrepareHandOff(const HandOffFiles& files, std::string_view sourcePath) 
 }
 
 Result<std::string> FetchProgram(const HandOffFiles& files, std::string_view sourcePath, const BuilderEnd& end) {
-  const bool built = end.started && end.exitedNormally && end.exitStatus == 0 && IsOrdinaryFile(files.HandOffOutput());
-  if (!built) return BuildFailure(end, files);
+  const bool built = end.started && end.exitedNormally && end.exitStatus == 0 && IsOrdinaryNativeFile(files.HandOffOutput());
+  if (!built) {
+    return BuildFailure(end, files.Builder(), files.HandOffOutput(), FindFailureLine(FromTerminalText(end.standardError)));
+  }
   const Result<std::string> image = ReadWholeNativeFile(files.HandOffOutput());
   if (!image.ok()) return image.failure();
   std::string programPath = ProgramFilePath(sourcePath);

@@ -34,6 +34,12 @@ struct BuilderEnd {
   std::string standardError;   // in the terminal's charset, as the Builder wrote it
 };
 
+// The failure of a build that did not give its output: the Builder did not start, crashed, ended
+// with a failure's number (shown with `failureLine`, the line of its standard error that names
+// the failure, code page 1251), or wrote nothing.
+Failure BuildFailure(const BuilderEnd& end, std::string_view builderPath, std::string_view outputPath,
+                     std::string_view failureLine);
+
 // Writes the source to the hand-off file (replacing it) in code page 1251 with CR LF, whatever
 // the source's own form, and removes a hand-off output left by an earlier build, so that only this
 // build's output can be taken. A UTF-8 source holding a character that the code page lacks fails

@@ -122,6 +122,11 @@ Result<> WriteDocumentFile(const std::string& nativePath, std::string_view bytes
   return {};
 }
 
+bool IsOrdinaryNativeFile(const std::string& nativePath) {
+  struct stat info {};
+  return stat(nativePath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 void RemoveNativeFile(const std::string& nativePath) {
   struct stat info {};
   if (lstat(nativePath.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(nativePath.c_str());

@@ -30,6 +30,9 @@ Result<std::string> ReadWholeNativeFile(const std::string& nativePath);
 Result<std::string> ReadDocumentFile(const std::string& nativePath);
 Result<> WriteDocumentFile(const std::string& nativePath, std::string_view bytes);
 
+// Whether there is an ordinary file (not a folder, a pipe or a device) of that name.
+bool IsOrdinaryNativeFile(const std::string& nativePath);
+
 // Removes an ordinary file of that name when there is one; failures are not reported.
 void RemoveNativeFile(const std::string& nativePath);
 

@@ -84,10 +84,10 @@ Teditor::Teditor(EditorSetup setup, std::unique_ptr<EditorDialogs> dialogs)
     move(screen->availableGeometry().center() - rect().center());
 
   ShowTrayBalloon();
-  RegisterFileTypes();
+  if (setup_.places.registersFileTypes) RegisterFileTypes();
   lexer_ = new ZeltaLexer(codeEdit_);
   codeEdit_->setLexer(lexer_);
-  document_.NewDocument(setup_.editorFolder, kScratchDocumentName);
+  document_.NewDocument(setup_.places.scratchFolder, kScratchDocumentName);
   if (setup_.fileToOpen) {
     OpenOrStartDocument(*setup_.fileToOpen);
   } else {
@@ -105,7 +105,7 @@ Teditor::~Teditor() {
   if (compileRunning()) {
     builderProcess_->kill();
     builderProcess_->waitForFinished();
-    RemoveHandOffFiles(handOff_);
+    if (setup_.places.buildRoute == BuildRoute::HandOff) RemoveHandOffFiles(handOff_);
   }
   delete aboutWindow_;
 }
@@ -238,13 +238,13 @@ bool Teditor::OpenWithDialog() {
 void Teditor::NewDocument() {
   // The claim of the scratch file before is given up first, so that its number can be taken again.
   scratchClaim_ = ScratchClaim();
-  scratchClaim_ = ScratchClaim::Claim(setup_.editorFolder);
+  scratchClaim_ = ScratchClaim::Claim(setup_.places.scratchFolder);
   const std::string& scratchName = scratchClaim_.name();
   checkResults_->Clear();
   codeEdit_->SetUtf8Text(QByteArray::fromStdString(Cp1251ToUtf8(NewProjectTemplate(setup_.settings, Now()))));
   codeEdit_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   codeEdit_->SetCaret(kTemplateCaret);
-  document_.NewDocument(setup_.editorFolder, scratchName);
+  document_.NewDocument(setup_.places.scratchFolder, scratchName);
   codeEdit_->MarkUnchanged();
   RequestRefresh();
 }

@@ -16,6 +16,7 @@
 #include "editor/core/build_hand_off.h"
 #include "editor/core/document_check.h"
 #include "editor/core/document_state.h"
+#include "editor/core/editor_places.h"
 #include "editor/core/failure.h"
 #include "editor/core/scratch_claim.h"
 #include "editor/core/todo_markers.h"
@@ -46,6 +47,7 @@ class ZeltaLexer;
 struct EditorSetup {
   // Paths are the file system's own names (UTF-8 bytes here).
   std::string editorFolder;               // ends with "/"
+  EditorPlaces places;                    // scratch folder, build route, registration
   std::string executablePath;             // for the file-type registration
   std::string dataHome;                   // empty: no registration
   std::optional<std::string> fileToOpen;  // from the command line

@@ -1,9 +1,10 @@
-// Compile and compile-and-run: the document goes to the Builder through the hand-off files, the
-// Editor waits for the Builder's process to end (the event loop keeps running), takes the program
-// beside the source and, for compile-and-run, runs it with the window minimised.
+// Compile and compile-and-run: the document goes to the Builder through the hand-off files (or,
+// from a read-only toolchain folder, on the Builder's command line), the Editor waits for the
+// Builder's process to end (the event loop keeps running), takes the program beside the source and, for compile-and-run, runs it with the window minimised.
 #include <QAction>
 #include <QStatusBar>
 
+#include "editor/core/command_line_build.h"
 #include "editor/ui/detached_program.h"
 #include "editor/ui/program_runner.h"
 #include "editor/ui/teditor.h"
@@ -14,6 +15,16 @@ namespace {
 
 const char* const kCompileActions[] = {"compileAndRun", "compileWithoutRun", "toolCompileAndRun",
                                        "toolCompileWithoutRun"};
+
+
+// The Builder's arguments on the route of this Editor, as native file names.
+QStringList BuilderArguments(BuildRoute route, const std::string& source) {
+  QStringList arguments;
+  if (route == BuildRoute::CommandLine) {
+    for (const std::string& argument : CommandLineBuildArguments(source)) arguments << QString::fromStdString(argument);
+  }
+  return arguments;
+}
 
 }  // namespace
 
@@ -32,7 +43,8 @@ void Teditor::SetCompileRunning(bool running) {
 void Teditor::StartCompile(bool runAfterBuild) {
   if (compileRunning() || !SaveDocument() || !CheckBeforeBuild()) return;
   const std::string source = document_.FullPath();
-  if (!ReportFailure(PrepareHandOff(handOff_, source))) return;
+  const BuildRoute route = setup_.places.buildRoute;
+  if (route == BuildRoute::HandOff && !ReportFailure(PrepareHandOff(handOff_, source))) return;
   compiledSource_ = source;
   runAfterBuild_ = runAfterBuild;
   SetCompileRunning(true);
@@ -41,12 +53,14 @@ void Teditor::StartCompile(bool runAfterBuild) {
   connect(builderProcess_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) BuilderEnded(BuilderEndOf(*builderProcess_));
   });
-  StartBuilderProcess(*builderProcess_, QString::fromStdString(handOff_.Builder()),
+  StartBuilderProcess(*builderProcess_, QString::fromStdString(handOff_.Builder()), BuilderArguments(route, source),
                       QString::fromStdString(document_.folder()));
 }
 
 void Teditor::BuilderEnded(const BuilderEnd& end) {
-  const Result<std::string> program = FetchProgram(handOff_, compiledSource_, end);
+  const Result<std::string> program = setup_.places.buildRoute == BuildRoute::HandOff
+                                          ? FetchProgram(handOff_, compiledSource_, end)
+                                          : CommandLineBuildProgram(handOff_.Builder(), compiledSource_, end);
   if (!program.ok()) {
     FinishCompile(program.failure());
     return;
@@ -100,7 +114,7 @@ bool Teditor::AskToStopProgram() {
 }
 
 void Teditor::FinishCompile(const Result<>& outcome) {
-  RemoveHandOffFiles(handOff_);
+  if (setup_.places.buildRoute == BuildRoute::HandOff) RemoveHandOffFiles(handOff_);
   compiledSource_.clear();
   SetCompileRunning(false);
   ReportFailure(outcome);

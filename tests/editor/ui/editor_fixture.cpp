@@ -83,6 +83,8 @@ EditorSetup EditorFixture::MakeSetup() const {
   setup.editorFolder = temp.slashed() + "tool/";
   setup.executablePath = (tool() / "zte.exe").string();
   setup.dataHome = (temp.path() / "data").string();
+  setup.places = DecideEditorPlaces(setup.editorFolder, setup.dataHome, toolchainWritable);
+  MakeFolder(setup.places.scratchFolder);
   return setup;
 }
 

@@ -75,6 +75,9 @@ class EditorFixture {
   ScriptedDialogs& dialogs() { return *dialogs_; }
 
   TempFolder temp;
+  // Whether the window takes its toolchain folder for writable (tests run as root, for whom every
+  // folder is writable, so the read-only installation is chosen here).
+  bool toolchainWritable = true;
   std::shared_ptr<DialogLog> log = std::make_shared<DialogLog>();
   std::unique_ptr<Teditor> editor;
 
