@@ -66,7 +66,7 @@ TEST(CommandLineBuild, EndOfTheBuilderGivesTheProgramOrItsFailure) {
       {"failed",
        {true, true, 5, failureLine},
        true,
-       "Сборка не удалась.\nОшибка 5: Недопустимый вызов процедуры или аргумент\n"
+       "Сборка не удалась.\n"
        "prog.ztc: error: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN",
        ""},
       {"nothing written", {true, true, 0, ""}, false, "Сборка не удалась.\nОшибка 53: Файл не найден\n", program},

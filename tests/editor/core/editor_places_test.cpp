@@ -34,9 +34,9 @@ TEST(EditorPlaces, FollowWhetherTheToolchainFolderIsWritable) {
   }
 }
 
-TEST(EditorPlaces, DataFolderWithCyrillicNamesBecomesCodePage1251) {
-  const EditorPlaces places = DecideEditorPlaces("/usr/lib/zelta/", "/home/\xD0\xAF/share", false);
-  EXPECT_EQ(places.scratchFolder, "/home/\xDF/share/zelta/");
+TEST(EditorPlaces, DataFolderKeepsTheSystemsNames) {
+  const EditorPlaces places = DecideEditorPlaces("/usr/lib/zelta/", "/home/\xD0\xAF/\xE6\x97\xA5/share", false);
+  EXPECT_EQ(places.scratchFolder, "/home/\xD0\xAF/\xE6\x97\xA5/share/zelta/");
 }
 
 TEST(EditorPlaces, FolderWritableAndMakeFolder) {

@@ -19,15 +19,18 @@ using test::EditorFixture;
 using test::WaitFor;
 
 const std::string kProgram = "function main\r\n  halt\r\nendfunc";
+// A program that passes the check but is longer than a program may be.
+const std::string kTooLongProgram = "function main\r\n  msg \"" + std::string(33000, 'x') + "\"\r\n  halt\r\nendfunc";
 
 // build.exe -o OUTPUT -- SOURCE: notes its arguments beside the source, then writes the stub of
-// its folder to OUTPUT as an executable, or fails as the Builder does when the source holds no MAIN.
+// its folder to OUTPUT as an executable, or fails as the Builder does when the program is too long
+// (a fault that the Editor's check before the build does not catch).
 const std::string kCommandLineBuilder =
     "#!/bin/sh\n"
     "printf '%s\\n' \"$@\" > \"$4.arguments\"\n"
-    "if ! grep -qi 'function main' \"$4\"; then\n"
-    "  echo \"$4: error: Ошибка 5: Недопустимый вызов процедуры или аргумент: в программе нет функции MAIN\" >&2\n"
-    "  exit 5\n"
+    "if [ \"$(wc -c < \"$4\")\" -gt 32767 ]; then\n"
+    "  echo \"$4: error: Ошибка 6: Переполнение: текст программы длиннее 32767 символов\" >&2\n"
+    "  exit 6\n"
     "fi\n"
     "cp \"$(dirname \"$0\")/Zelta.dat\" \"$2\" && chmod +x \"$2\"\n";
 
@@ -66,7 +69,7 @@ TEST_F(ReadOnlyInstallation, StartsWithTheScratchDocumentInTheDataFolder) {
   EXPECT_EQ(editor.document().folder(), scratchFolder().string() + "/");
   EXPECT_EQ(editor.document().name(), "Untitled1.ztc");
   EXPECT_TRUE(fs::exists(scratchFolder() / "Untitled1.ztc"));
-  EXPECT_EQ(FilesUnder(data()), (std::set<std::string>{"zelta", "zelta/Untitled1.ztc"}))
+  EXPECT_EQ(FilesUnder(data()), (std::set<std::string>{"zelta", "zelta/.Untitled.lock", "zelta/Untitled1.ztc"}))
       << "the package's files register the file types; the Editor writes none of its own";
   EXPECT_EQ(FilesUnder(fixture.tool()), toolchainBefore);
 }
@@ -99,12 +102,12 @@ TEST_F(ReadOnlyInstallation, ScratchDocumentCompilesInTheDataFolder) {
 }
 
 TEST_F(ReadOnlyInstallation, FailedBuildShowsTheBuildersFailureAndRunsNothing) {
-  fixture.Start(fixture.temp.Write("work/prog.ztc", "function other\r\nendfunc").string());
+  fixture.Start(fixture.temp.Write("work/prog.ztc", kTooLongProgram).string());
   RunToEnd("compileAndRun");
   ASSERT_EQ(fixture.log->errors.size(), 1u);
   const QString error = fixture.log->errors.front();
-  EXPECT_TRUE(error.contains(QString::fromUtf8("Ошибка 5"))) << error.toStdString();
-  EXPECT_TRUE(error.contains(QString::fromUtf8("в программе нет функции MAIN"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QString::fromUtf8("Ошибка 6"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QString::fromUtf8("длиннее 32767 символов"))) << error.toStdString();
   EXPECT_FALSE(fs::exists(fixture.temp.path() / "work/prog.exe"));
   EXPECT_EQ(FilesUnder(fixture.tool()), toolchainBefore);
 }
@@ -139,12 +142,12 @@ TEST_F(ReadOnlyInstallationWithTheRealBuilder, CompileAndRunBuildsBesideTheSourc
 }
 
 TEST_F(ReadOnlyInstallationWithTheRealBuilder, FailedBuildNamesTheSourceAndItsFault) {
-  const fs::path source = fixture.temp.Write("work/prog.ztc", "function other\r\nendfunc");
+  const fs::path source = fixture.temp.Write("work/prog.ztc", kTooLongProgram);
   fixture.Start(source.string());
   RunToEnd("compileAndRun");
   ASSERT_EQ(fixture.log->errors.size(), 1u);
   const QString error = fixture.log->errors.front();
-  EXPECT_TRUE(error.contains(QString::fromUtf8("Ошибка 5"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QString::fromUtf8("Ошибка 6"))) << error.toStdString();
   EXPECT_TRUE(error.contains(QString::fromStdString(source.string() + ": error: "))) << error.toStdString();
   EXPECT_FALSE(fs::exists(fixture.temp.path() / "work/prog.exe"));
   EXPECT_EQ(FilesUnder(fixture.tool()), toolchainBefore);
