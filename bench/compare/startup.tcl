@@ -1,0 +1,3 @@
+# Start-up: print one line.
+fconfigure stdout -translation crlf
+puts Hello
