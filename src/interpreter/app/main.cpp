@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     }
   });
   std::cout << std::flush;
+  interpreter.outputFile.Close();
   if (halted) return 0;
   if (ended) {
     std::cerr << programName << ": " << ToTerminalText(ended->reason) << std::endl;

@@ -13,9 +13,11 @@
 #include "interpreter/core/host_services/library_table.h"
 #include "interpreter/core/random_number.h"
 #include "interpreter/core/statement_trace.h"
+#include "interpreter/core/text_file.h"
 #include "interpreter/core/variable_store.h"
 #include "image/source_map.h"
 #include "limits/limits.h"
+#include "platform/cache_switch.h"
 #include "text/regional_settings.h"
 
 namespace zelta {
@@ -44,6 +46,8 @@ struct Interpreter {
   bool stringMode = false;
   InputStream input = InputStream::Msg;
   OutputStream output = OutputStream::Msg;
+  // The file that WRITE appends to, kept open between writes of the same file.
+  AppendingFile outputFile{CachesEnabled()};
   RandomNumbers random;
   LibraryTable libraries;  // the libraries attached with USE, in order
   // Shared by every value evaluation: it keeps nothing from one expression to the next.

@@ -83,7 +83,7 @@ StatementOutcome RunWrite(Interpreter& interpreter, std::string_view arguments) 
         interpreter.console.Write(text);
         break;
       case OutputStream::File:
-        AppendTextLine(param, text);
+        interpreter.outputFile.AppendLine(param, text);
         break;
     }
   });

@@ -1,27 +1,78 @@
 #include "interpreter/core/text_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
 
 #include "platform/error_numbers.h"
 #include "platform/paths.h"
 
 namespace zelta {
+namespace {
 
-void AppendTextLine(std::string_view path, std::string_view line) {
-  if (path.empty()) throw NumberedError(kBadFileName, {});
-  const std::string native = LookUpPath(path).value_or(NativePath(path));
-  const int fd = open(native.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) throw NumberedError(ErrorNumberFromErrno(errno, errno == ENOENT), std::string(path));
+// The same file with the same owner and permissions: opening the path again would give it.
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mode == b.st_mode && a.st_uid == b.st_uid &&
+         a.st_gid == b.st_gid;
+}
+
+// One write of the whole line, as one open-append-close would make it.
+void WriteLine(int descriptor, std::string_view path, std::string_view line) {
   const std::string bytes = std::string(line) + "\r\n";
-  const ssize_t written = write(fd, bytes.data(), bytes.size());
-  const int error = errno;
-  close(fd);
-  if (written != static_cast<ssize_t>(bytes.size())) throw NumberedError(ErrorNumberFromErrno(error), std::string(path));
+  const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+  if (written != static_cast<ssize_t>(bytes.size())) throw NumberedError(ErrorNumberFromErrno(errno), std::string(path));
+}
+
+}  // namespace
+
+AppendingFile::AppendingFile(bool keepOpen) : keepOpen_(keepOpen) {}
+
+AppendingFile::~AppendingFile() { Close(); }
+
+void AppendingFile::Close() {
+  if (descriptor_ >= 0) close(descriptor_);
+  descriptor_ = -1;
+  native_.clear();
+}
+
+bool AppendingFile::StillAtItsPath() const {
+  struct stat now {};
+  return stat(native_.c_str(), &now) == 0 && SameFile(now, identity_);
+}
+
+// Keeps a regular file open; anything else (a pipe, a device) is closed as before.
+void AppendingFile::Keep(int descriptor, const std::string& native) {
+  struct stat opened {};
+  if (keepOpen_ && fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode)) {
+    descriptor_ = descriptor;
+    native_ = native;
+    identity_ = opened;
+  } else {
+    close(descriptor);
+  }
+}
+
+void AppendingFile::AppendLine(std::string_view path, std::string_view line) {
+  if (path.empty()) throw NumberedError(kBadFileName, {});
+  const std::string direct = NativePath(path);
+  if (descriptor_ >= 0 && direct == native_ && StillAtItsPath()) return WriteLine(descriptor_, path, line);
+  Close();
+  const std::string native = LookUpPath(path).value_or(direct);
+  const int descriptor = open(native.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) throw NumberedError(ErrorNumberFromErrno(errno, errno == ENOENT), std::string(path));
+  try {
+    WriteLine(descriptor, path, line);
+  } catch (...) {
+    close(descriptor);
+    throw;
+  }
+  // A path whose case was repaired is looked up afresh each time: a file of the exact name may
+  // appear beside it. A path found as written gives the same file while it stays there.
+  if (native == direct)
+    Keep(descriptor, native);
+  else
+    close(descriptor);
 }
 
 }  // namespace zelta

@@ -1,12 +1,37 @@
-// Text files that WRITE appends to: one line per call, opened and closed each time.
+// The text file that WRITE appends to: one line per call. The file last written stays open (in
+// append mode, every line written straight through) while the next write finds the same file at
+// its path; anything else opens the path afresh, so what lands on disk is exactly what opening,
+// appending and closing it for each line would leave.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <string>
 #include <string_view>
 
 namespace zelta {
 
-// Appends the line and CR LF to the file, creating it when missing. Throws NumberedError when
-// the file cannot be opened or written; then nothing is written.
-void AppendTextLine(std::string_view path, std::string_view line);
+class AppendingFile {
+ public:
+  // With keepOpen false every line opens and closes the file (the caches switched off).
+  explicit AppendingFile(bool keepOpen);
+  ~AppendingFile();
+  AppendingFile(const AppendingFile&) = delete;
+  AppendingFile& operator=(const AppendingFile&) = delete;
+
+  // Appends the line and CR LF to the file, creating it when missing. Throws NumberedError when
+  // the file cannot be opened or written; then nothing is written.
+  void AppendLine(std::string_view path, std::string_view line);
+  void Close();
+
+ private:
+  bool StillAtItsPath() const;
+  void Keep(int descriptor, const std::string& native);
+
+  bool keepOpen_;
+  int descriptor_ = -1;
+  std::string native_;
+  struct stat identity_ {};
+};
 
 }  // namespace zelta
