@@ -56,7 +56,7 @@ class OpenFrame {
 // The working state of one running call.
 class Call {
  public:
-  Call(Interpreter& interpreter, const FunctionRecord& function) : interpreter_(interpreter), function_(function) {}
+  Call(Interpreter& interpreter, FunctionRecord& function) : interpreter_(interpreter), function_(function) {}
 
   std::string Run() {
     const auto& lines = function_.lines;
@@ -69,7 +69,7 @@ class Call {
       if (RunControlLine(line, i)) continue;
       if (!ifStack_.empty() && !ifStack_.back()) continue;
       StatementOutcome out;
-      Attempt([&] { out = ExecuteStatement(interpreter_, line); });
+      Attempt([&] { out = RunDispatchedLine(interpreter_, Dispatch(i)); });
       if (out.flow == StatementFlow::Exit) break;
       if (out.flow == StatementFlow::Return) returnValue_ = EvaluateValue(interpreter_, out.returnText);
     }
@@ -78,6 +78,17 @@ class Call {
   }
 
  private:
+  // What body line i is: worked out on its first run and remembered (the function table, and
+  // so the callee, stays as it is while the program runs).
+  LineDispatch Dispatch(size_t i) {
+    const std::string& line = function_.lines[i];
+    if (!interpreter_.caches) return DispatchLine(interpreter_.functions, line);
+    if (function_.dispatch.size() != function_.lines.size()) function_.dispatch.assign(function_.lines.size(), {});
+    LineDispatch& remembered = function_.dispatch[i];
+    if (!remembered.known) remembered = DispatchLine(interpreter_.functions, line);
+    return remembered;
+  }
+
   // True when the line was a control line; `i` moves back to a FOR when its loop goes on.
   bool RunControlLine(const std::string& line, size_t& i) {
     if (line.empty() || !IsControlInitial(line[0])) return false;
@@ -145,7 +156,7 @@ class Call {
   }
 
   Interpreter& interpreter_;
-  const FunctionRecord& function_;
+  FunctionRecord& function_;
   std::string returnValue_;
   std::vector<uint8_t> ifStack_;
   LoopRecord loop_;
@@ -155,7 +166,11 @@ class Call {
 
 std::string CallFunction(Interpreter& interpreter, std::string_view name, std::string_view argumentText,
                          std::string_view statementText) {
-  FunctionRecord* function = FindFunction(interpreter.functions, name);
+  return CallFunction(interpreter, FindFunction(interpreter.functions, name), argumentText, statementText);
+}
+
+std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
+                         std::string_view statementText) {
   if (!function) return EvaluateValue(interpreter, statementText);
   if (interpreter.store.CallDepth() >= interpreter.callDepthLimit) {
     ReportError(interpreter, messages::CallTooDeep(interpreter.callDepthLimit));

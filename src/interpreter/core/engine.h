@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "interpreter/core/function_table.h"
 #include "interpreter/core/variable_store.h"
 
 namespace zelta {
@@ -14,6 +15,9 @@ struct Interpreter;
 // Runs the function called `name` with the arguments of `argumentText`; when no function has
 // that name, the value of `statementText` is the result instead.
 std::string CallFunction(Interpreter& interpreter, std::string_view name, std::string_view argumentText,
+                         std::string_view statementText);
+// The same with the function already found (none: the value of `statementText`).
+std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
                          std::string_view statementText);
 
 // Reads "I = 1 TO 10 STEP 2"; what does not convert counts as 0.

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "interpreter/core/line_dispatch.h"
+
 namespace zelta {
 
 struct ParameterRecord {
@@ -19,6 +21,7 @@ struct FunctionRecord {
   std::vector<ParameterRecord> params;
   std::vector<std::string> lines;  // body lines, stored unchanged
   std::vector<uint32_t> textLines;  // the line of the program text (from 0) of each body line
+  std::vector<LineDispatch> dispatch;  // what each body line is, filled as the lines first run
 };
 
 using FunctionTable = std::vector<FunctionRecord>;

@@ -46,8 +46,10 @@ struct Interpreter {
   bool stringMode = false;
   InputStream input = InputStream::Msg;
   OutputStream output = OutputStream::Msg;
+  // False with ZELTA_NO_CACHE=1: every line is worked out anew, every file write opens the file.
+  bool caches = CachesEnabled();
   // The file that WRITE appends to, kept open between writes of the same file.
-  AppendingFile outputFile{CachesEnabled()};
+  AppendingFile outputFile{caches};
   RandomNumbers random;
   LibraryTable libraries;  // the libraries attached with USE, in order
   // Shared by every value evaluation: it keeps nothing from one expression to the next.

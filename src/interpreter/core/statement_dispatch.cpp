@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "interpreter/core/engine.h"
 #include "interpreter/core/interpreter.h"
@@ -46,22 +47,46 @@ static_assert(std::ranges::none_of(kStatements, [](const Statement& entry) {
   return std::ranges::any_of(entry.keyword, [](char c) { return c >= 'a' && c <= 'z'; });
 }));
 
+// The handler of a keyword given in capitals, or none.
+StatementHandler FindKeyword(const std::string& keyword) {
+  static const std::unordered_map<std::string_view, StatementHandler> byKeyword = [] {
+    std::unordered_map<std::string_view, StatementHandler> table;
+    for (const Statement& entry : kStatements) table.emplace(entry.keyword, entry.run);
+    return table;
+  }();
+  const auto found = byKeyword.find(keyword);
+  return found == byKeyword.end() ? nullptr : found->second;
+}
+
 }  // namespace
 
-StatementOutcome ExecuteStatement(Interpreter& interpreter, std::string_view statement) {
-  const std::string_view s = Trim(statement);
-  if (s.empty()) return {};
+LineDispatch DispatchLine(const FunctionTable& functions, std::string_view statement) {
+  LineDispatch line;
+  line.known = true;
+  line.statement = Trim(statement);
+  if (line.statement.empty()) return line;
+  const std::string_view s = line.statement;
   const size_t blank = s.find(' ');
-  const std::string_view word = blank == std::string_view::npos ? s : TrimRight(s.substr(0, blank));
-  const std::string_view arguments = blank == std::string_view::npos ? std::string_view() : Trim(s.substr(blank + 1));
-  if (word.size() <= kLongestKeyword) {
-    const std::string keyword = ToUpper(word);
-    for (const Statement& entry : kStatements)
-      if (entry.keyword == keyword) return entry.run(interpreter, arguments);
-  }
+  line.word = blank == std::string_view::npos ? s : TrimRight(s.substr(0, blank));
+  line.arguments = blank == std::string_view::npos ? std::string_view() : Trim(s.substr(blank + 1));
+  if (line.word.size() <= kLongestKeyword) line.run = FindKeyword(ToUpper(line.word));
+  if (line.run) return line;
   // Function names are compared with their code bytes kept, so the word goes as written.
-  interpreter.resultRegister = CallFunction(interpreter, word, arguments, s);
+  if (const FunctionRecord* callee = FindFunction(functions, line.word))
+    line.callee = static_cast<int32_t>(callee - functions.data());
+  return line;
+}
+
+StatementOutcome RunDispatchedLine(Interpreter& interpreter, const LineDispatch& line) {
+  if (line.statement.empty()) return {};
+  if (line.run) return line.run(interpreter, line.arguments);
+  FunctionRecord* callee = line.callee == kNoFunction ? nullptr : &interpreter.functions[line.callee];
+  interpreter.resultRegister = CallFunction(interpreter, callee, line.arguments, line.statement);
   return {};
+}
+
+StatementOutcome ExecuteStatement(Interpreter& interpreter, std::string_view statement) {
+  return RunDispatchedLine(interpreter, DispatchLine(interpreter.functions, statement));
 }
 
 std::vector<std::string_view> StatementKeywords() {

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "interpreter/core/function_table.h"
+#include "interpreter/core/line_dispatch.h"
+
 namespace zelta {
 
 struct Interpreter;
@@ -20,6 +23,10 @@ struct StatementOutcome {
 };
 
 StatementOutcome ExecuteStatement(Interpreter& interpreter, std::string_view statement);
+
+// What the statement's text is; the views point into `statement`, the callee into `functions`.
+LineDispatch DispatchLine(const FunctionTable& functions, std::string_view statement);
+StatementOutcome RunDispatchedLine(Interpreter& interpreter, const LineDispatch& line);
 
 // The statement keywords, in the order in which they are tested.
 std::vector<std::string_view> StatementKeywords();

@@ -3,13 +3,10 @@
 
 #include <string_view>
 
+#include "interpreter/core/line_dispatch.h"
 #include "interpreter/core/statement_dispatch.h"
 
 namespace zelta {
-
-struct Interpreter;
-
-using StatementHandler = StatementOutcome (*)(Interpreter&, std::string_view arguments);
 
 // Flow, switches and small statements.
 StatementOutcome RunMovx(Interpreter&, std::string_view);

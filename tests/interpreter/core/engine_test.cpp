@@ -109,6 +109,38 @@ TEST_F(EngineTest, RecursiveCallsHaveTheirOwnVariables) {
   EXPECT_EQ(RunMain({"FIB 15", "MOVX X", "RETURN X"}, fib), "610");
 }
 
+// Lines that run again (loops, recursion, a program loaded anew) do the same with or without
+// remembering what each line is.
+struct RepeatedLinesCase {
+  std::initializer_list<std::string_view> main;
+  std::string functions;
+  std::string result;
+};
+
+class RepeatedLinesTest : public test::InterpreterTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RepeatedLinesTest, RunAsOnTheirFirstPass) {
+  const std::string doubled = Function("FUNCTION DBL {n}", {"RETURN N * 2"});
+  const std::string fib = Function("FUNCTION FIB {n}", {"VAR R, N", "IF N > 1", "FIB N - 1", "MOVX A", "FIB N - 2",
+                                                        "MOVX B", "SET R, A + B", "ENDIF", "RETURN R"});
+  const RepeatedLinesCase cases[] = {
+      {{"PUBLIC S, \"\"", "FOR I = 1 TO 3", "DBL I", "MOVX T", "SET S, S & T", "NEXT I", "RETURN S"}, doubled, "246"},
+      {{"PUBLIC S, \"\"", "FOR I = 1 TO 2", "DBL I", "MOVX T", "SET S, S & T", "NEXT I", "RETURN S"}, "",
+       "DBL 1DBL 2"},
+      {{"FIB 12", "MOVX X", "RETURN X"}, fib, "144"},
+      {{"FOR I = 1 TO 3", "COM \"SET C\" & I & \", \" & I", "NEXT I", "RETURN C1 & C2 & C3"}, "", "123"},
+  };
+  interpreter.caches = GetParam();
+  for (const RepeatedLinesCase& c : cases) {
+    SCOPED_TRACE(c.result);
+    EXPECT_EQ(RunMain(c.main, c.functions), c.result);
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RememberedOrNot, RepeatedLinesTest, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Remembered" : "WorkedOutEachTime"; });
+
 TEST_F(EngineTest, CallsBeyondTheDepthLimitAreRefusedWithAMessage) {
   interpreter.callDepthLimit = 20;
   const std::string down = Function("FUNCTION DOWN {n}", {"PUBLIC DEEPEST, N", "DOWN N + 1"});

@@ -50,6 +50,43 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{{"MID \"abcdef\", 3"}, ""}, ResultCase{{"MID \"abcdef\", 0, 2"}, "before"},
                       ResultCase{{"MID \"abcdef\", 9, 2"}, ""}, ResultCase{{"MID \"abcdef\", 5, 9"}, "ef"}));
 
+// What a line is: its keyword in any case, or the function it calls (a value when none).
+TEST(DispatchLineTest, TellsStatementsCallsAndValuesApart) {
+  const FunctionTable functions = FillFunctionTable(test::ProgramText({"FUNCTION ADD {a, b}", "ENDFUNC",
+                                                                       "FUNCTION SETX {}", "ENDFUNC"}),
+                                                    [] {});
+  const struct {
+    const char* line;
+    const char* word;
+    const char* arguments;
+    bool statement;
+    int32_t callee;
+  } cases[] = {
+      {"  set X, 1 ", "set", "X, 1", true, kNoFunction},
+      {"MSGBOX a, b", "MSGBOX", "a, b", true, kNoFunction},
+      {"MSG a", "MSG", "a", true, kNoFunction},
+      {"Stroff", "Stroff", "", true, kNoFunction},
+      {"Add 1, 2", "Add", "1, 2", false, 0},
+      {"setx", "setx", "", false, 1},
+      {"SETX   7 ", "SETX", "7", false, 1},
+      {"WRITE\t1", "WRITE\t1", "", false, kNoFunction},
+      {"TERMINATED now", "TERMINATED", "now", false, kNoFunction},
+      {"5 + 3", "5", "+ 3", false, kNoFunction},
+      {"   ", "", "", false, kNoFunction},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const LineDispatch line = DispatchLine(functions, c.line);
+    EXPECT_TRUE(line.known);
+    EXPECT_EQ(line.word, c.word);
+    EXPECT_EQ(line.arguments, c.arguments);
+    EXPECT_EQ(line.run != nullptr, c.statement);
+    EXPECT_EQ(line.callee, c.callee);
+  }
+  EXPECT_NE(DispatchLine(functions, "MSG a").run, DispatchLine(functions, "MSGBOX a").run);
+  EXPECT_EQ(DispatchLine(functions, "msgbox a").run, DispatchLine(functions, "MSGBOX a").run);
+}
+
 TEST_F(DispatchTest, RndDrawsWholeNumbersInRange) {
   for (int i = 0; i < 50; ++i) {
     Execute("RND 6");
