@@ -55,6 +55,7 @@ class Call {
   std::string Run() {
     const auto& lines = function_.lines;
     for (size_t i = 0; i < lines.size(); ++i) {
+      if (interpreter_.lineBudget-- == 0) throw ProgramHalted{};
       const std::string& line = lines[i];
       if (RunControlLine(line, i)) continue;
       if (!ifStack_.empty() && !ifStack_.back()) continue;
@@ -146,7 +147,7 @@ std::string CallFunction(Interpreter& interpreter, std::string_view name, std::s
                          std::string_view statementText) {
   FunctionRecord* function = FindFunction(interpreter.functions, name);
   if (!function) return EvaluateValue(interpreter, statementText);
-  if (interpreter.store.CallDepth() >= interpreter.callDepthLimit) {
+  if (interpreter.NestingDepth() >= interpreter.callDepthLimit) {
     ReportError(interpreter, messages::CallTooDeep(interpreter.callDepthLimit));
     return {};
   }
