@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqscintilla2-qt6-dev libx11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core locales shared-mime-info desktop-file-utils xdg-utils
-  unrtf clang libclang-rt-dev
+  unrtf clang-16 libclang-rt-16-dev
 )
 
 as_root() {
