@@ -31,6 +31,7 @@ struct Interpreter {
   Console& console;
   std::string appPath;  // the program's folder, ending with a separator
   int32_t callDepthLimit = kDefaultCallDepthLimit;
+  std::size_t valueLengthLimit = kMaxValueLength;
   // Program lines that may still run; when they are spent the program ends as at HALT. A real
   // program has no end to them; a harness that runs untrusted programs bounds them with it.
   uint64_t lineBudget = UINT64_MAX;

@@ -15,6 +15,7 @@ RegionalSettings FuzzSettings() {
 FuzzInterpreter::FuzzInterpreter() : console_(in_, out_, false), interpreter_(FuzzSettings(), host_, console_) {
   interpreter_.callDepthLimit = kFuzzCallDepthLimit;
   interpreter_.lineBudget = kFuzzLineBudget;
+  interpreter_.valueLengthLimit = kFuzzValueLengthLimit;
 }
 
 }  // namespace zelta::fuzz

@@ -15,6 +15,8 @@ namespace zelta::fuzz {
 inline constexpr int32_t kFuzzCallDepthLimit = 64;
 // Program lines one fuzzed program may run: endless loops end here.
 inline constexpr uint64_t kFuzzLineBudget = 20000;
+// Characters of one value: the limit's path is the same as at the real limit, reached sooner.
+inline constexpr size_t kFuzzValueLengthLimit = size_t{1} << 20;
 
 class FuzzInterpreter {
  public:
