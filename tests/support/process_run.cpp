@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 namespace zelta::test {
 namespace {
@@ -36,6 +37,20 @@ void FailOnSanitizerReport(const ProcessRun& run, const std::string& err) {
       return;
     }
   }
+}
+
+// The address sanitizer's notice that it does not fully support swapcontext: every instrumented
+// program that switches to its own stack prints it once, "==<pid>==WARNING: ...". No fault, and
+// not the program's own output.
+void DropSwapcontextNotice(std::string& err) {
+  static constexpr std::string_view kNotice =
+      "WARNING: ASan doesn't fully support makecontext/swapcontext functions and may produce false positives in "
+      "some cases!\n";
+  const size_t at = err.find(kNotice);
+  if (at == std::string::npos) return;
+  const size_t lineStart = err.rfind('\n', at);
+  const size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
+  err.erase(from, at + kNotice.size() - from);
 }
 
 }  // namespace
@@ -81,6 +96,7 @@ ProcessResult RunProcess(const ProcessRun& run) {
   waitpid(pid, &status, 0);
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   FailOnSanitizerReport(run, result.err);
+  DropSwapcontextNotice(result.err);
   return result;
 }
 
