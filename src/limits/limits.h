@@ -27,6 +27,9 @@ inline constexpr int kMaxBuildStepFailures = 3;
 inline constexpr int32_t kDefaultCallDepthLimit = 10000;
 // The program's own stack, reserved and used as needed: room for the deepest nesting of calls.
 inline constexpr std::size_t kProgramStackBytes = std::size_t{1} << 30;
+// Characters of one value: far more than any text a program shows, writes or compares, yet a
+// value doubled in a loop meets it after a few dozen steps instead of exhausting memory.
+inline constexpr std::size_t kMaxValueLength = std::size_t{64} << 20;
 // Pieces of one value cut at "&": the piece list is a fixed list of 50; later pieces are dropped.
 inline constexpr std::size_t kMaxValuePieces = 50;
 // Arguments of a statement, and so parameters of a function: the argument cutter counts to 12.

@@ -11,7 +11,7 @@ namespace zelta::test {
 struct ProcessResult {
   int exitStatus = -1;  // -1 when it did not end normally
   std::string out;
-  std::string err;
+  std::string err;  // without the address sanitizer's notice about swapcontext (sanitizer builds)
 };
 
 struct ProcessRun {

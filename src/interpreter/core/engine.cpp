@@ -37,6 +37,11 @@ std::pair<std::string_view, std::string_view> CutAtBlank(std::string_view text) 
   return {text.substr(0, blank), text.substr(blank + 1)};
 }
 
+// The value of a loop bound's text; one that cannot be made counts as the empty text, and so as 0.
+std::string BoundValue(Interpreter& interpreter, std::string_view text) {
+  return ResultOr<std::string>({}, [&] { return EvaluateValue(interpreter, text); });
+}
+
 int32_t LoopBound(Interpreter& interpreter, const std::string& value) {
   return ResultOr<int32_t>(0, [&] { return TextToLong(EvaluateValue(interpreter, value), interpreter.settings); });
 }
@@ -62,6 +67,7 @@ class Call {
     const auto& lines = function_.lines;
     const uint32_t callerLine = interpreter_.runningLine;
     for (size_t i = 0; i < lines.size(); ++i) {
+      if (interpreter_.lineBudget-- == 0) throw ProgramHalted{};
       const std::string& line = lines[i];
       interpreter_.runningLine = function_.textLines[i];
       if (interpreter_.trace && (IsControlLine(line) || ifStack_.empty() || ifStack_.back()))
@@ -71,7 +77,8 @@ class Call {
       StatementOutcome out;
       Attempt([&] { out = RunDispatchedLine(interpreter_, Dispatch(i)); });
       if (out.flow == StatementFlow::Exit) break;
-      if (out.flow == StatementFlow::Return) returnValue_ = EvaluateValue(interpreter_, out.returnText);
+      if (out.flow == StatementFlow::Return)
+        Attempt([&] { returnValue_ = EvaluateValue(interpreter_, out.returnText); });
     }
     interpreter_.runningLine = callerLine;
     return std::move(returnValue_);
@@ -172,7 +179,7 @@ std::string CallFunction(Interpreter& interpreter, std::string_view name, std::s
 std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
                          std::string_view statementText) {
   if (!function) return EvaluateValue(interpreter, statementText);
-  if (interpreter.store.CallDepth() >= interpreter.callDepthLimit) {
+  if (interpreter.NestingDepth() >= interpreter.callDepthLimit) {
     ReportError(interpreter, messages::CallTooDeep(interpreter.callDepthLimit));
     return {};
   }
@@ -193,17 +200,17 @@ LoopRecord ParseLoopHeader(Interpreter& interpreter, std::string_view header) {
   if (equals != std::string_view::npos) loop.name = ToUpper(Trim(header.substr(0, equals)));
   const std::string_view r = TrimLeft(equals == std::string_view::npos ? header : header.substr(equals + 1));
   const auto [startText, afterStart] = CutAtBlank(r);
-  const std::string startValue = EvaluateValue(interpreter, TrimRight(startText));
+  const std::string startValue = BoundValue(interpreter, TrimRight(startText));
   const std::string_view t = Trim(CutAtBlank(Trim(afterStart)).second);
   std::string endValue;
   std::string stepValue;
   if (t.find(' ') != std::string_view::npos) {
     const auto [endText, afterEnd] = CutAtBlank(t);
-    endValue = EvaluateValue(interpreter, endText);
-    stepValue = EvaluateValue(interpreter, CutAtBlank(afterEnd).second);
+    endValue = BoundValue(interpreter, endText);
+    stepValue = BoundValue(interpreter, CutAtBlank(afterEnd).second);
   } else {
-    endValue = EvaluateValue(interpreter, t);
-    stepValue = EvaluateValue(interpreter, "1");
+    endValue = BoundValue(interpreter, t);
+    stepValue = BoundValue(interpreter, "1");
   }
   // GCC 12 at -O3 takes this one-character copy for an overlapping one (a false -Wrestrict).
 #pragma GCC diagnostic push

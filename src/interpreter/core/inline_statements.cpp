@@ -1,8 +1,10 @@
 // The small statements that the dispatch handles itself.
 #include <cstdlib>
 
+#include "interpreter/core/error_report.h"
 #include "interpreter/core/host_services/program_manifest.h"
 #include "interpreter/core/interpreter.h"
+#include "interpreter/core/messages/interpreter_messages.h"
 #include "interpreter/core/statement_handlers.h"
 #include "interpreter/core/value_evaluation.h"
 #include "interpreter/core/wait_seconds.h"
@@ -24,7 +26,29 @@ StatementOutcome RunReturn(Interpreter&, std::string_view arguments) {
   return {StatementFlow::Return, arguments};
 }
 
+namespace {
+
+// Counts one COM statement as nested for as long as it runs, HALT included.
+class ComLevel {
+ public:
+  explicit ComLevel(int32_t& nesting) : nesting_(nesting) { ++nesting_; }
+  ~ComLevel() { --nesting_; }
+  ComLevel(const ComLevel&) = delete;
+  ComLevel& operator=(const ComLevel&) = delete;
+
+ private:
+  int32_t& nesting_;
+};
+
+}  // namespace
+
+// A statement that runs COM again nests without end: it meets the limit of nested calls.
 StatementOutcome RunCom(Interpreter& interpreter, std::string_view arguments) {
+  if (interpreter.NestingDepth() >= interpreter.callDepthLimit) {
+    ReportError(interpreter, messages::CallTooDeep(interpreter.callDepthLimit));
+    return {};
+  }
+  const ComLevel level(interpreter.comNesting);
   ExecuteStatement(interpreter, EvaluateValue(interpreter, arguments));
   return {};
 }

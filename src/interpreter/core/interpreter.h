@@ -39,6 +39,15 @@ struct Interpreter {
   Console& console;
   std::string appPath;  // the program's folder, ending with a separator
   int32_t callDepthLimit = kDefaultCallDepthLimit;
+  std::size_t valueLengthLimit = kMaxValueLength;
+  // Program lines that may still run; when they are spent the program ends as at HALT. A real
+  // program has no end to them; a harness that runs untrusted programs bounds them with it.
+  uint64_t lineBudget = UINT64_MAX;
+  // Statements run by COM that are still running: each nests the dispatch as a call does.
+  int32_t comNesting = 0;
+
+  // Calls and COM statements nested in one another, which together meet callDepthLimit.
+  int32_t NestingDepth() const { return store.CallDepth() + comNesting; }
 
   FunctionTable functions;
   VariableStore store;

@@ -32,43 +32,54 @@ std::optional<bool> MatchesList(std::string_view list, unsigned char c, size_t& 
   return std::nullopt;
 }
 
-bool MatchFrom(std::string_view text, std::string_view pattern) {
-  while (!pattern.empty()) {
-    const char p = pattern.front();
-    if (p == '*') {
-      while (!pattern.empty() && pattern.front() == '*') pattern.remove_prefix(1);
-      for (size_t skip = 0; skip <= text.size(); ++skip)
-        if (MatchFrom(text.substr(skip), pattern)) return true;
-      return false;
-    }
-    if (text.empty()) return false;
-    const auto c = static_cast<unsigned char>(text.front());
-    size_t consumed = 1;
-    bool fits = false;
-    if (p == '?') {
-      fits = true;
-    } else if (p == '#') {
-      fits = c >= '0' && c <= '9';
-    } else if (p == '[') {
+// Whether the one-character element at the start of `pattern` fits c; `length` is its length.
+// An unclosed list fits nothing.
+bool ElementFits(std::string_view pattern, unsigned char c, size_t& length) {
+  length = 1;
+  switch (pattern.front()) {
+    case '?':
+      return true;
+    case '#':
+      return c >= '0' && c <= '9';
+    case '[': {
       size_t listLength = 0;
-      const auto inList = MatchesList(pattern.substr(1), c, listLength);
-      if (!inList) return false;  // an unclosed list matches nothing
-      fits = *inList;
-      consumed = 1 + listLength;
-    } else {
-      fits = c == static_cast<unsigned char>(p);
+      const std::optional<bool> inList = MatchesList(pattern.substr(1), c, listLength);
+      length = 1 + listLength;
+      return inList.value_or(false);
     }
-    if (!fits) return false;
-    text.remove_prefix(1);
-    pattern.remove_prefix(consumed);
+    default:
+      return c == static_cast<unsigned char>(pattern.front());
   }
-  return text.empty();
 }
 
 }  // namespace
 
+// Every element but "*" takes exactly one character, so only the latest "*" ever needs to take
+// more: on a mismatch it takes one character more and the rest is tried again from there. Each
+// "*" passed for good leaves the earlier ones nothing to change, which keeps the work within
+// text length times pattern length.
 bool MatchesLikePattern(std::string_view text, std::string_view pattern) {
-  return MatchFrom(text, pattern);
+  size_t t = 0;
+  size_t p = 0;
+  size_t afterStar = std::string_view::npos;  // pattern position after the latest "*"
+  size_t starTakesUpTo = 0;                    // text position where that "*" stops for now
+  while (t < text.size()) {
+    size_t length = 1;
+    if (p < pattern.size() && pattern[p] == '*') {
+      afterStar = ++p;
+      starTakesUpTo = t;
+    } else if (p < pattern.size() && ElementFits(pattern.substr(p), static_cast<unsigned char>(text[t]), length)) {
+      ++t;
+      p += length;
+    } else if (afterStar != std::string_view::npos) {
+      p = afterStar;
+      t = ++starTakesUpTo;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
 }
 
 }  // namespace zelta

@@ -8,6 +8,7 @@
 #include "interpreter/core/interpreter.h"
 #include "limits/limits.h"
 #include "numbers/value_numbers.h"
+#include "platform/error_numbers.h"
 #include "text/cp1251_case.h"
 #include "text/trim.h"
 
@@ -55,6 +56,16 @@ struct UpperTable {
 
 const UpperTable kUpper;
 
+// A value that would grow beyond the limit fails with overflow before it is made.
+void CheckValueLength(size_t length, size_t limit) {
+  if (length > limit) throw NumberedError(kOverflow, {});
+}
+
+void AppendWithinLimit(std::string& value, std::string_view more, size_t limit) {
+  CheckValueLength(value.size() + more.size(), limit);
+  value += more;
+}
+
 // Characters and pairs of adjacent characters that a text may hold: a name is searched only
 // when its first character and every pair of its characters may be there. Entries are only ever
 // added, so the filter never rules out a name that the text holds.
@@ -100,7 +111,9 @@ class NameFilter {
 // the piece holds a small letter (until then the text is its own twin).
 class Piece {
  public:
-  explicit Piece(std::string_view text) : text_(text) { NoteInserted(0, text.size()); }
+  Piece(std::string_view text, size_t lengthLimit) : text_(text), lengthLimit_(lengthLimit) {
+    NoteInserted(0, text.size());
+  }
   const std::string& text() const { return text_; }
   const std::string& upper() const { return hasSmallLetters_ ? upper_ : text_; }
   bool MayHold(char upperChar) const { return filter_.MayHoldCharacter(upperChar); }
@@ -113,6 +126,7 @@ class Piece {
     for (size_t found = upper().find(upperName); found != std::string::npos;
          found = upper().find(upperName, found + value.size())) {
       changed = changed || text_.compare(found, upperName.size(), value) != 0;
+      CheckValueLength(text_.size() - upperName.size() + value.size(), lengthLimit_);
       text_.replace(found, upperName.size(), value);
       if (hasSmallLetters_) {
         upper_.replace(found, upperName.size(), value);
@@ -141,6 +155,7 @@ class Piece {
   }
 
   std::string text_;
+  size_t lengthLimit_;
   std::string upper_;
   bool hasSmallLetters_ = false;
   NameFilter filter_;
@@ -197,17 +212,18 @@ std::string EvaluateValue(Interpreter& interpreter, std::string_view text) {
     const std::string_view trimmed = Trim(cut);
     if (trimmed.empty()) continue;
     if (trimmed.front() == '"' && trimmed.back() == '"') {
-      if (trimmed.size() >= 2) result.append(trimmed.substr(1, trimmed.size() - 2));
+      if (trimmed.size() >= 2)
+        AppendWithinLimit(result, trimmed.substr(1, trimmed.size() - 2), interpreter.valueLengthLimit);
       continue;
     }
-    Piece piece(trimmed);
+    Piece piece(trimmed, interpreter.valueLengthLimit);
     ReplaceNamedConstants(interpreter, piece);
     bool numeric = ReplaceVariables(interpreter, interpreter.store.publics(), piece, true);
     numeric = ReplaceVariables(interpreter, interpreter.store.TopFrame(), piece, numeric);
     if (!numeric || interpreter.stringMode)
-      result += piece.text();
+      AppendWithinLimit(result, piece.text(), interpreter.valueLengthLimit);
     else
-      result += Compute(interpreter, piece.text());
+      AppendWithinLimit(result, Compute(interpreter, piece.text()), interpreter.valueLengthLimit);
   }
   return result;
 }

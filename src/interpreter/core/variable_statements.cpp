@@ -23,9 +23,12 @@ void Declaration(Interpreter& interpreter, std::string_view arguments, Declare d
     return;
   }
   std::string_view name;
+  std::string_view valueText;
   std::string value;
   Attempt([&] { name = ArgumentView(text, 1); });
-  Attempt([&] { value = EvaluateValue(interpreter, ArgumentView(text, 2)); });
+  Attempt([&] { valueText = ArgumentView(text, 2); });
+  // A value that cannot be made (longer than the limit) leaves the variable as it was.
+  if (!Attempt([&] { value = EvaluateValue(interpreter, valueText); })) return;
   Attempt([&] { (interpreter.store.*declare)(name, value); });
 }
 

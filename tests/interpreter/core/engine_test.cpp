@@ -1,4 +1,5 @@
-// Running functions: calls, RETURN and EXIT, IF nesting, FOR loops, recursion and the depth limit.
+// Running functions: calls, RETURN and EXIT, IF nesting, FOR loops, recursion and the depth limit
+// that calls and COM statements share.
 #include <gtest/gtest.h>
 
 #include "interpreter/core/engine.h"
@@ -148,6 +149,36 @@ TEST_F(EngineTest, CallsBeyondTheDepthLimitAreRefusedWithAMessage) {
   EXPECT_EQ(PublicValue("DEEPEST"), "20");
   EXPECT_EQ(Errors(), std::vector<std::string>{"Вызов функции отклонён: вложенность вызовов превысила 20."});
   EXPECT_EQ(interpreter.store.CallDepth(), 0);
+}
+
+TEST_F(EngineTest, AComThatRunsItselfMeetsTheDepthLimitAndTheProgramGoesOn) {
+  interpreter.callDepthLimit = 20;
+  RunMain({"VAR X, \"COM X\"", "COM X", "PUBLIC AFTER, 1"});
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Вызов функции отклонён: вложенность вызовов превысила 20."});
+  EXPECT_EQ(PublicValue("AFTER"), "1");
+  EXPECT_EQ(interpreter.comNesting, 0);
+}
+
+TEST_F(EngineTest, CallsAndComStatementsShareOneDepthLimit) {
+  interpreter.callDepthLimit = 20;
+  // Each level is a call and a COM: MAIN is the first call, so the tenth level's COM is refused.
+  const std::string f = Function("FUNCTION F {}", {"INC LEVELS", "COM \"F\""});
+  RunMain({"PUBLIC LEVELS, 0", "F"}, f);
+  EXPECT_EQ(PublicValue("LEVELS"), "10");
+  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(interpreter.NestingDepth(), 0);
+}
+
+TEST_F(EngineTest, HaltInsideComLeavesNoNestingBehind) {
+  EXPECT_THROW(RunMain({"VAR H, \"HALT\"", "COM \"COM H\""}), ProgramHalted);
+  EXPECT_EQ(interpreter.comNesting, 0);
+}
+
+TEST_F(EngineTest, ASpentLineBudgetEndsTheProgramAsHaltDoes) {
+  // PUBLIC, FOR, then INC and NEXT in turn: the seventh line is the third INC.
+  interpreter.lineBudget = 7;
+  EXPECT_THROW(RunMain({"PUBLIC N, 0", "FOR I = 1 TO 1000000000", "INC N", "NEXT I"}), ProgramHalted);
+  EXPECT_EQ(PublicValue("N"), "3");
 }
 
 TEST_F(EngineTest, HaltUnwindsEveryCall) {

@@ -1,9 +1,11 @@
-// Values: pieces, literals, named constants, variable substitution and arithmetic.
+// Values: pieces, literals, named constants, variable substitution, arithmetic and the length limit.
 #include <gtest/gtest.h>
 
 #include <cctype>
 
+#include "interpreter/core/value_evaluation.h"
 #include "interpreter_fixture.h"
+#include "platform/error_numbers.h"
 
 namespace zelta {
 namespace {
@@ -41,6 +43,45 @@ TEST_F(ValueTest, TheFiftyFirstPieceIsDropped) {
   const std::string value = Value(text);
   EXPECT_EQ(value.size(), 50u);
   EXPECT_EQ(value.back(), 'X');  // piece 50 is "X"; piece 51 ("Y") is gone
+}
+
+struct LengthCase {
+  std::string text;
+  bool fits;  // within a limit of 20 characters, "W" holding 10
+};
+
+class ValueLengthTest : public test::InterpreterTest, public ::testing::WithParamInterface<LengthCase> {};
+
+// Joined pieces, a name put in twice within one piece, and values that name later variables all
+// grow a value; none may pass the limit.
+TEST_P(ValueLengthTest, AValueBeyondTheLimitFailsWithOverflow) {
+  interpreter.valueLengthLimit = 20;
+  Execute("PUBLIC Y, \"WWW\"");  // W, named in Y's value, comes later and is put in there too
+  Execute("PUBLIC W, \"wwwwwwwwww\"");
+  if (GetParam().fits) {
+    EXPECT_LE(EvaluateValue(interpreter, GetParam().text).size(), 20u) << GetParam().text;
+    return;
+  }
+  try {
+    EvaluateValue(interpreter, GetParam().text);
+    ADD_FAILURE() << GetParam().text << " made a value beyond the limit";
+  } catch (const NumberedError& error) {
+    EXPECT_EQ(error.number(), kOverflow) << GetParam().text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ValueLengthTest,
+                         ::testing::Values(LengthCase{"W & W", true}, LengthCase{"W & W & \"x\"", false},
+                                           LengthCase{"W W", false}, LengthCase{"Y", false},
+                                           LengthCase{"\"12345678901234567890\"", true},
+                                           LengthCase{"\"12345678901234567890\" & 1", false}));
+
+TEST_F(ValueTest, AStatementWhoseValueWouldPassTheLimitIsLeftOutAndTheProgramGoesOn) {
+  interpreter.valueLengthLimit = 1000;
+  RunMain({"PUBLIC S, \"a\"", "PUBLIC N, 0", "FOR I = 1 TO 40", "SET S, S & S", "NEXT I", "LEN S", "MOVX M", "SET N, M",
+           "PUBLIC DONE, 1"});
+  EXPECT_EQ(PublicValue("N"), "512");
+  EXPECT_EQ(PublicValue("DONE"), "1");
 }
 
 TEST_F(ValueTest, PublicVariablesAreSubstitutedFirstSoTheirValuesCanNameLocals) {
