@@ -3,8 +3,14 @@
 option(ZELTA_WARNINGS_AS_ERRORS "Fail the build on a warning in our own code" OFF)
 
 # Warnings for our own code; errors with ZELTA_WARNINGS_AS_ERRORS (as in continuous integration).
+# GCC 12 at -O3 reports false positives inside the standard library's strings wherever they are
+# inlined: copies of one-character texts taken for overlapping ones (-Wrestrict) and strings of
+# tables of aggregates taken for uninitialised (-Wmaybe-uninitialized). Release builds with that
+# compiler leave both warnings to the default build, which still turns them into errors.
 function(zelta_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wno-unused-parameter)
+  set(gcc12_release "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>")
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wno-unused-parameter
+    "$<${gcc12_release}:-Wno-restrict;-Wno-maybe-uninitialized>")
   set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ${ZELTA_WARNINGS_AS_ERRORS})
 endfunction()
 

@@ -29,11 +29,7 @@ std::string ButtonLine(const std::vector<int>& answers, int defaultIndex) {
   std::string line;
   for (size_t i = 0; i < answers.size(); ++i) {
     if (i) line += "  ";
-    // GCC 12 at -O3 takes this one-character copy for an overlapping one (a false -Wrestrict).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     line += "[" + std::to_string(i + 1) + (static_cast<int>(i) == defaultIndex ? "*" : "") + "] ";
-#pragma GCC diagnostic pop
     line += ButtonCaption(answers[i]);
   }
   return ToTerminalText(line);

@@ -50,9 +50,14 @@ std::string TestName(const RegressionInput& input) {
   return name;
 }
 
+// Shown in test listings as the fuzzer and the input's file, not as the parameter's bytes.
+void PrintTo(const RegressionInput& input, std::ostream* out) {
+  *out << input.fuzzer << "/" << input.path.filename().string();
+}
+
 class FuzzRegressionTest : public ::testing::TestWithParam<RegressionInput> {};
 
-TEST_P(FuzzRegressionTest, ComesBack) {
+TEST_P(FuzzRegressionTest, RunsWithoutAFault) {
   const FuzzTarget* target = TargetNamed(GetParam().fuzzer);
   ASSERT_NE(target, nullptr) << GetParam().fuzzer;
   const std::vector<uint8_t> bytes = FileBytes(GetParam().path);

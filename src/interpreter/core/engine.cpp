@@ -212,11 +212,7 @@ LoopRecord ParseLoopHeader(Interpreter& interpreter, std::string_view header) {
     endValue = BoundValue(interpreter, t);
     stepValue = BoundValue(interpreter, "1");
   }
-  // GCC 12 at -O3 takes this one-character copy for an overlapping one (a false -Wrestrict).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
   if (stepValue.empty()) stepValue = "1";
-#pragma GCC diagnostic pop
   loop.start = LoopBound(interpreter, startValue);
   loop.end = LoopBound(interpreter, endValue);
   loop.step = LoopBound(interpreter, stepValue);

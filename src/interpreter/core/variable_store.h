@@ -14,13 +14,8 @@ struct VariableRecord {
   // A new record: its name and value, no loop state.
   static VariableRecord Named(std::string_view name, std::string_view value) {
     VariableRecord record;
-    // GCC 12 at -O3 takes these copies of one-character texts for overlapping ones (a false
-    // -Wrestrict).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     record.name = name;
     record.value = value;
-#pragma GCC diagnostic pop
     return record;
   }
 

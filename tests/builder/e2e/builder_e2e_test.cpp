@@ -78,11 +78,7 @@ TEST_F(BuilderProcess, BuildsTheHandOffFileOfItsOwnFolderFromAnyCurrentFolder) {
   const std::string text = UnscrambleText(tail.scrambledText);
   EXPECT_EQ(image.size(), kStub.size() + 5 + 2 + 4 + text.size());
   EXPECT_EQ(image.substr(0, kStub.size()), kStub);
-  // GCC 12 at -O3 takes this one-character copy for an overlapping one (a false -Wrestrict).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
   EXPECT_NE(text.find("$" + MakeFunctionCode(2) + " \"hi\"\r\nENDFUNC"), std::string::npos) << "DlgInfo is #2";
-#pragma GCC diagnostic pop
   EXPECT_EQ(tail.entryCode, MakeFunctionCode(3));
   EXPECT_TRUE(fs::exists(tool() / "BUILD_")) << "the hand-off file stays";
 

@@ -35,11 +35,7 @@ std::string ReadWhenWritten(const fs::path& file) {
 // A code page 1251 text as the terminal shows it: UTF-8, lines ended by LF.
 std::string TerminalLines(const std::string& text) {
   std::string lines = Cp1251ToUtf8(text);
-  // GCC 12 at -O3 takes this one-character copy for an overlapping one (a false -Wrestrict).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
   for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at)) lines.replace(at, 2, "\n");
-#pragma GCC diagnostic pop
   return lines;
 }
 

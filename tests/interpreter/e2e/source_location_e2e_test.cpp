@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 
 #include "support/process_run.h"
 #include "support/real_toolchain.h"
@@ -22,6 +23,13 @@ constexpr std::string_view kLibrary =
 constexpr std::string_view kProgram =
     "#INCLUDE lib.zti\r\nFUNCTION MAIN\r\n  IO CONSOLE, CONSOLE\r\n  INIT\r\n  FOR I = 1 TO 2\r\n    IF I = 2\r\n"
     "      X = Count I\r\n    ENDIF\r\n  NEXT I\r\n  HALT\r\nENDFUNC\r\n";
+
+// A run's output from the error box's text on: the box starts with the time of the failure, which
+// differs between two runs that straddle a second.
+std::string FromTheErrorText(const std::string& out) {
+  const size_t dash = out.find(" - ");
+  return dash == std::string::npos ? out : out.substr(dash);
+}
 
 class SourceLocations : public ::testing::Test {
  protected:
@@ -76,11 +84,7 @@ TEST_F(SourceLocations, AProgramWithoutTheMapRunsAsBefore) {
   const auto mapped = Run(BuildFromCommandLine());
   EXPECT_EQ(plain.exitStatus, 0);
   EXPECT_EQ(plain.err, "");
-  const auto withoutDate = [](std::string out) {
-    const size_t dash = out.find(" - ");
-    return dash == std::string::npos ? out : out.substr(dash);
-  };
-  EXPECT_EQ(withoutDate(plain.out), withoutDate(mapped.out));
+  EXPECT_EQ(FromTheErrorText(plain.out), FromTheErrorText(mapped.out));
 }
 
 TEST_F(SourceLocations, TheTraceFollowsCallsLoopsAndIfsWithTheCallDepthAsIndent) {
@@ -113,7 +117,7 @@ TEST_F(SourceLocations, TheTraceFollowsCallsLoopsAndIfsWithTheCallDepthAsIndent)
   const auto toFile = Run(program, {{"ZELTA_TRACE", (temp.path() / "trace.txt").string()}});
   EXPECT_EQ(toFile.err, error);
   EXPECT_EQ(test::ReadBytes(temp.path() / "trace.txt"), expected);
-  EXPECT_EQ(toFile.out, toStandardError.out);
+  EXPECT_EQ(FromTheErrorText(toFile.out), FromTheErrorText(toStandardError.out));
 }
 
 TEST_F(SourceLocations, WithoutTheMapTheTraceShowsTheProgramText) {
