@@ -42,6 +42,10 @@ struct SourcePlace {
 // writes it. Code page 1251.
 std::string WriteLocatedFailureLine(const SourcePlace& place, const NumberedError& error);
 
+// The last located failure line in a command-line build's standard error (converted to code page
+// 1251), trailing blanks removed; empty when there is none.
+std::string FindLocatedFailureLine(std::string_view standardError);
+
 // The one line the Builder writes to standard error when a build ends on a failure:
 // "build.exe: Ошибка N: <description>", then " (<file>)" when the failure names a file, then
 // ": <cause>" when it has one ("в программе нет функции MAIN"; a library and every place it was

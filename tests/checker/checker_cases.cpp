@@ -1,10 +1,21 @@
 #include "checker_cases.h"
 
+#include "support/temp_folder.h"
+
 namespace zelta::test {
 
 std::string CaseProgram(const std::string& source) {
   if (source.find("FUNCTION") != std::string::npos) return source;
   return "FUNCTION MAIN\nIO CONSOLE, CONSOLE\nINIT\n" + source + "HALT\nENDFUNC\n";
+}
+
+std::string SourceBytes(const std::string& utf8) {
+  std::string bytes;
+  for (const char c : Cp(utf8)) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  return bytes;
 }
 
 // Body lines start on line 4 of a case program (after FUNCTION MAIN, IO and INIT).

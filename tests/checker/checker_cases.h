@@ -21,6 +21,9 @@ struct CheckerCase {
 // the body of a MAIN that opens the console first and ends with HALT.
 std::string CaseProgram(const std::string& source);
 
+// A source as the user writes it: the UTF-8, LF text in code page 1251 with CR LF.
+std::string SourceBytes(const std::string& utf8);
+
 const std::vector<CheckerCase>& ErrorCases();
 const std::vector<CheckerCase>& WarningCases();
 

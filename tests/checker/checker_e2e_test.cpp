@@ -13,23 +13,13 @@
 namespace zelta {
 namespace {
 
-using test::Cp;
-
-std::string SourceBytes(const std::string& utf8) {
-  std::string bytes;
-  for (const char c : Cp(utf8)) {
-    if (c == '\n') bytes += '\r';
-    bytes += c;
-  }
-  return bytes;
-}
 
 class WarningSurprise : public ::testing::Test {
  protected:
   // The console output of a case program; empty input answers every box with its default.
   std::string Run(const std::string& source) const {
     const auto program = temp.path() / "prog.exe";
-    const auto built = toolchain.Build(SourceBytes(test::CaseProgram(source)), program, kSettings);
+    const auto built = toolchain.Build(test::SourceBytes(test::CaseProgram(source)), program, kSettings);
     EXPECT_EQ(built.exitStatus, 0) << built.err;
     test::ProcessRun run;
     run.program = program.string();

@@ -12,20 +12,10 @@ namespace {
 using test::CheckerCase;
 using test::Cp;
 
-// A source as the user writes it: code page 1251, CR LF.
-std::string SourceBytes(const std::string& utf8) {
-  std::string bytes;
-  for (const char c : Cp(utf8)) {
-    if (c == '\n') bytes += '\r';
-    bytes += c;
-  }
-  return bytes;
-}
-
 class Checker : public ::testing::Test {
  protected:
   std::vector<Diagnostic> Check(const std::string& source) const {
-    temp.Write("src/prog.ztc", SourceBytes(test::CaseProgram(source)));
+    temp.Write("src/prog.ztc", test::SourceBytes(test::CaseProgram(source)));
     return CheckProgram(temp.slashed() + "src/prog.ztc", temp.slashed() + "tool/", temp.slashed() + "src/");
   }
 

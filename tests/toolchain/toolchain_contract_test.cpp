@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
+#include "text/cp1251_codec.h"
 
 namespace zelta {
 namespace {
@@ -65,6 +66,25 @@ TEST(ToolchainContract, TheEditorFindsTheLineTheBuilderWrites) {
                                      NumberedError(kInvalidArgument, "", Cp("/t/a.ztc:3: символ U+00E9 ..."))}) {
     const std::string line = WriteFailureLine(error);
     EXPECT_EQ(FindFailureLine("Qt: a warning\n" + line + "\n"), line);
+  }
+}
+
+TEST(ToolchainContract, LocatedFailureLineIsTheLastErrorLine) {
+  struct Case {
+    const char* standardError;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"prog.ztc:3: warning: W2: unused\n", ""},
+      {"prog.ztc:3: error: Ошибка 53: Файл не найден (x.zti)\n", "prog.ztc:3: error: Ошибка 53: Файл не найден (x.zti)"},
+      {"a.ztc:1: error: first\r\nb.zti:7: error: last  \r\n", "b.zti:7: error: last"},
+      {"prog.ztc: error: Ошибка 5: no end of line", "prog.ztc: error: Ошибка 5: no end of line"},
+      {"build.exe: Ошибка 53: Файл не найден\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standardError);
+    EXPECT_EQ(Cp1251ToUtf8(FindLocatedFailureLine(Utf8ToCp1251(c.standardError))), c.line);
   }
 }
 

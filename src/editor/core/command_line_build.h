@@ -16,10 +16,6 @@ namespace zelta {
 // The Builder's arguments (the file system's own names) for the source and the program file beside it.
 std::vector<std::string> CommandLineBuildArguments(std::string_view sourcePath);
 
-// The last line of the Builder's standard error (converted to code page 1251) that locates its
-// failure, "<file>[:<line>]: error: Ошибка N: ...", trailing blanks removed; empty when none does.
-std::string FindLocatedFailureLine(std::string_view standardError);
-
 // After the Builder's process ended: the program file's path, or the failure of the build.
 Result<std::string> CommandLineBuildProgram(std::string_view builderPath, std::string_view sourcePath,
                                             const BuilderEnd& end);

@@ -13,24 +13,16 @@
 namespace zelta {
 namespace {
 
-// Locks byte `number` of the lock file for this open file (not the process, so two claims in one
-// process exclude each other as well); false when another holds it.
-bool LockNumber(int lockFile, int number) {
+// Sets (F_WRLCK) or clears (F_UNLCK) the lock on byte `number` of the lock file for this open
+// file (not the process, so two claims in one process exclude each other as well); false when
+// another holds it.
+bool SetNumberLock(int lockFile, int number, short type) {
   struct flock lock {};
-  lock.l_type = F_WRLCK;
+  lock.l_type = type;
   lock.l_whence = SEEK_SET;
   lock.l_start = number;
   lock.l_len = 1;
   return fcntl(lockFile, F_OFD_SETLK, &lock) == 0;
-}
-
-void UnlockNumber(int lockFile, int number) {
-  struct flock lock {};
-  lock.l_type = F_UNLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = number;
-  lock.l_len = 1;
-  fcntl(lockFile, F_OFD_SETLK, &lock);
 }
 
 std::string ScratchName(int number) { return "Untitled" + std::to_string(number) + ".ztc"; }
@@ -69,13 +61,13 @@ ScratchClaim ScratchClaim::Claim(const std::string& folder) {
   // The descriptor is not inherited by the Builder or a program, which may outlive the Editor.
   claim.lockFile_ = open((folder + kScratchLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   for (int number = 1;; ++number) {
-    const bool held = claim.locked() && !LockNumber(claim.lockFile_, number);
+    const bool held = claim.locked() && !SetNumberLock(claim.lockFile_, number, F_WRLCK);
     if (held) continue;
     if (ScratchFileIsFree(folder + ScratchName(number))) {
       claim.name_ = ScratchName(number);
       return claim;
     }
-    if (claim.locked()) UnlockNumber(claim.lockFile_, number);
+    if (claim.locked()) SetNumberLock(claim.lockFile_, number, F_UNLCK);
   }
 }
 

@@ -25,25 +25,6 @@ TEST(CommandLineBuild, ArgumentsNameTheProgramBesideTheSourceAndTheSourceAfterTh
   for (const Case& c : cases) EXPECT_EQ(CommandLineBuildArguments(c.source), c.arguments) << c.source;
 }
 
-TEST(CommandLineBuild, LocatedFailureLineIsTheLastErrorLine) {
-  struct Case {
-    const char* standardError;
-    const char* line;
-  };
-  const Case cases[] = {
-      {"", ""},
-      {"prog.ztc:3: warning: W2: unused\n", ""},
-      {"prog.ztc:3: error: Ошибка 53: Файл не найден (x.zti)\n", "prog.ztc:3: error: Ошибка 53: Файл не найден (x.zti)"},
-      {"a.ztc:1: error: first\r\nb.zti:7: error: last  \r\n", "b.zti:7: error: last"},
-      {"prog.ztc: error: Ошибка 5: no end of line", "prog.ztc: error: Ошибка 5: no end of line"},
-      {"build.exe: Ошибка 53: Файл не найден\n", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.standardError);
-    EXPECT_EQ(Cp1251ToUtf8(FindLocatedFailureLine(Utf8ToCp1251(c.standardError))), c.line);
-  }
-}
-
 TEST(CommandLineBuild, EndOfTheBuilderGivesTheProgramOrItsFailure) {
   test::TempFolder temp;
   const std::string source = temp.Write("work/prog.ztc", "x").string();

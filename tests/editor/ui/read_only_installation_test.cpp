@@ -42,12 +42,11 @@ std::set<std::string> FilesUnder(const fs::path& folder) {
   return files;
 }
 
-class ReadOnlyInstallation : public ::testing::Test {
+// A toolchain folder the Editor may not write to, with the real build.exe of the build tree.
+class ReadOnlyInstallationWithTheRealBuilder : public ::testing::Test {
  protected:
-  ReadOnlyInstallation() {
+  ReadOnlyInstallationWithTheRealBuilder() {
     fixture.toolchainWritable = false;
-    const fs::path builder = fixture.temp.Write("tool/build.exe", kCommandLineBuilder);
-    fs::permissions(builder, fs::perms::owner_all);
     toolchainBefore = FilesUnder(fixture.tool());
   }
   fs::path data() const { return fixture.temp.path() / "data"; }
@@ -61,6 +60,16 @@ class ReadOnlyInstallation : public ::testing::Test {
 
   EditorFixture fixture;
   std::set<std::string> toolchainBefore;
+};
+
+// The same folder with the script Builder in place of the real one.
+class ReadOnlyInstallation : public ReadOnlyInstallationWithTheRealBuilder {
+ protected:
+  ReadOnlyInstallation() {
+    const fs::path builder = fixture.temp.Write("tool/build.exe", kCommandLineBuilder);
+    fs::permissions(builder, fs::perms::owner_all);
+    toolchainBefore = FilesUnder(fixture.tool());
+  }
 };
 
 TEST_F(ReadOnlyInstallation, StartsWithTheScratchDocumentInTheDataFolder) {
@@ -114,22 +123,6 @@ TEST_F(ReadOnlyInstallation, FailedBuildShowsTheBuildersFailureAndRunsNothing) {
 
 // The same with the real build.exe of the build tree: its command-line form builds the program
 // beside the source and writes nothing into the toolchain folder.
-class ReadOnlyInstallationWithTheRealBuilder : public ::testing::Test {
- protected:
-  ReadOnlyInstallationWithTheRealBuilder() {
-    fixture.toolchainWritable = false;
-    toolchainBefore = FilesUnder(fixture.tool());
-  }
-  void RunToEnd(const char* command) {
-    Teditor& editor = *fixture.editor;
-    editor.action(command)->trigger();
-    ASSERT_TRUE(WaitFor([&] { return !editor.compileRunning(); }));
-    test::Settle();
-  }
-
-  EditorFixture fixture;
-  std::set<std::string> toolchainBefore;
-};
 
 TEST_F(ReadOnlyInstallationWithTheRealBuilder, CompileAndRunBuildsBesideTheSource) {
   const fs::path source = fixture.temp.Write("work/prog.ztc", kProgram);
