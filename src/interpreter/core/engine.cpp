@@ -131,7 +131,7 @@ class Call {
       variable.loopStep = loop_.step;
       variable.loopName = loop_.name;
       variable.loopLine = loop_.line;
-      variable.value = startText;
+      variable.SetValue(startText);
     }
     if (found) return;
     interpreter_.store.SetPublicLoop(loop_.name, loop_);
@@ -152,10 +152,10 @@ class Call {
       // A variable that no FOR has set up has no loop to go on with (it would restart the
       // function for ever), and a value that is no longer a number ends the loop likewise.
       if (variable.loopLine == 0) continue;
-      const std::optional<double> current = NumberIn(variable.value, interpreter_.settings);
+      const std::optional<double> current = NumberIn(variable.value(), interpreter_.settings);
       if (!current) continue;
       const double next = *current + variable.loopStep;
-      variable.value = NumberText(next, interpreter_.settings);
+      variable.SetValue(NumberText(next, interpreter_.settings));
       const bool goesOn = variable.loopStep < 1 ? next >= variable.loopEnd : next <= variable.loopEnd;
       if (goesOn) i = static_cast<size_t>(variable.loopLine) - 1;
     }
@@ -190,7 +190,7 @@ std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std
   }
   const OpenFrame frame(interpreter.store);
   for (const ParameterRecord& param : function->params)
-    interpreter.store.TopFrame().push_back(VariableRecord::Named(param.name, param.value));
+    interpreter.store.Append(interpreter.store.TopFrame(), param.name, param.value);
   return Call(interpreter, *function).Run();
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "interpreter/core/function_table.h"
-#include "interpreter/core/variable_store.h"
+#include "interpreter/core/variables/variable_store.h"
 
 namespace zelta {
 

@@ -14,7 +14,8 @@
 #include "interpreter/core/random_number.h"
 #include "interpreter/core/statement_trace.h"
 #include "interpreter/core/text_file.h"
-#include "interpreter/core/variable_store.h"
+#include "interpreter/core/variables/value_plan.h"
+#include "interpreter/core/variables/variable_store.h"
 #include "image/source_map.h"
 #include "limits/limits.h"
 #include "platform/cache_switch.h"
@@ -63,6 +64,10 @@ struct Interpreter {
   LibraryTable libraries;  // the libraries attached with USE, in order
   // Shared by every value evaluation: it keeps nothing from one expression to the next.
   CExpressionEvaluator evaluator;
+  // The value texts evaluated so far, cut into pieces with their substitution templates.
+  ValuePlans valuePlans;
+  // The text of the piece being substituted, kept to reuse its storage.
+  std::string substitutedPiece;
 
   // Where the running statement stands: its line of the program text, and the image's source
   // map when it carries one (error reports then name the source's file and line).

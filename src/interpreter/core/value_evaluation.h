@@ -14,4 +14,11 @@ struct Interpreter;
 
 std::string EvaluateValue(Interpreter& interpreter, std::string_view text);
 
+// SET name, text where text begins with the variable that the statement sets: when evaluating the
+// text and assigning it would leave that variable's value at its start, the rest of the text is
+// evaluated and added to the value where it is, so that building a long text one piece at a time
+// costs the pieces, not the whole text each time. False, with nothing done, when the text is not
+// of that kind (or the caches are off): the caller then evaluates and assigns.
+bool AppendInPlace(Interpreter& interpreter, std::string_view name, std::string_view text);
+
 }  // namespace zelta

@@ -15,8 +15,10 @@ namespace {
 
 using Declare = void (VariableStore::*)(std::string_view, std::string_view);
 
-// Name in argument 1, value of argument 2; an empty argument text is reported.
-void Declaration(Interpreter& interpreter, std::string_view arguments, Declare declare, std::string_view message) {
+// Name in argument 1, value of argument 2; an empty argument text is reported. SET may add to
+// the value in place instead of making it anew.
+void Declaration(Interpreter& interpreter, std::string_view arguments, Declare declare, std::string_view message,
+                 bool mayAppendInPlace = false) {
   const std::string_view text = Trim(arguments);
   if (text.empty()) {
     ReportError(interpreter, message);
@@ -28,8 +30,13 @@ void Declaration(Interpreter& interpreter, std::string_view arguments, Declare d
   Attempt([&] { name = ArgumentView(text, 1); });
   Attempt([&] { valueText = ArgumentView(text, 2); });
   // A value that cannot be made (longer than the limit) leaves the variable as it was.
-  if (!Attempt([&] { value = EvaluateValue(interpreter, valueText); })) return;
-  Attempt([&] { (interpreter.store.*declare)(name, value); });
+  bool appended = false;
+  if (!Attempt([&] {
+        appended = mayAppendInPlace && AppendInPlace(interpreter, name, valueText);
+        if (!appended) value = EvaluateValue(interpreter, valueText);
+      }))
+    return;
+  if (!appended) Attempt([&] { (interpreter.store.*declare)(name, value); });
 }
 
 // INC and DEC change a public variable holding a number by a literal whole step (at least 1).
@@ -47,13 +54,13 @@ void Increase(Interpreter& interpreter, std::string_view arguments, int32_t dire
     return;
   }
   // The value is read in the regional format, decimal separator included.
-  const std::optional<double> value = NumberIn(variable->value, interpreter.settings);
+  const std::optional<double> value = NumberIn(variable->value(), interpreter.settings);
   if (!value) {
     ReportError(interpreter, messages::kIncNeedsNumber);
     return;
   }
   const double changed = *value + static_cast<double>(direction) * step;
-  variable->value = NumberText(changed, interpreter.settings);
+  variable->SetValue(NumberText(changed, interpreter.settings));
 }
 
 }  // namespace
@@ -69,7 +76,7 @@ StatementOutcome RunPublic(Interpreter& interpreter, std::string_view arguments)
 }
 
 StatementOutcome RunSet(Interpreter& interpreter, std::string_view arguments) {
-  Declaration(interpreter, arguments, &VariableStore::AssignVariable, messages::kSetNeedsNameAndValue);
+  Declaration(interpreter, arguments, &VariableStore::AssignVariable, messages::kSetNeedsNameAndValue, true);
   return {};
 }
 

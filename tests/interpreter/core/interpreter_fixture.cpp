@@ -48,7 +48,7 @@ std::string InterpreterTest::Value(std::string_view utf8Text) {
 
 std::string InterpreterTest::PublicValue(std::string_view name) {
   const VariableRecord* record = FindVariable(interpreter.store.publics(), Utf8ToCp1251(name));
-  return record ? Cp1251ToUtf8(record->value) : "<none>";
+  return record ? Cp1251ToUtf8(record->value()) : "<none>";
 }
 
 std::string InterpreterTest::Result() const { return Cp1251ToUtf8(interpreter.resultRegister); }

@@ -55,10 +55,10 @@ TEST_F(IoTest, ReadFromTheConsole) {
   Execute("READ W");
   const VariableList& frame = interpreter.store.TopFrame();
   ASSERT_EQ(frame.size(), 4u);
-  EXPECT_EQ(frame[0].value, "12,5");
-  EXPECT_EQ(frame[1].value, "0");
-  EXPECT_EQ(frame[2].value, "ab");
-  EXPECT_EQ(frame[3].value, "last");
+  EXPECT_EQ(frame[0].value(), "12,5");
+  EXPECT_EQ(frame[1].value(), "0");
+  EXPECT_EQ(frame[2].value(), "ab");
+  EXPECT_EQ(frame[3].value(), "last");
   Execute("READ V");
   EXPECT_EQ(Result(), "");  // end of input
 }
@@ -72,8 +72,8 @@ TEST_F(IoTest, ReadInMsgModeAsksTheInputDialog) {
   EXPECT_EQ(host.dialogs[0].text, "Prompt");
   const VariableList& frame = interpreter.store.TopFrame();
   ASSERT_EQ(frame.size(), 2u);
-  EXPECT_EQ(frame[0].value, "typed");
-  EXPECT_EQ(frame[1].value, "");  // cancelled
+  EXPECT_EQ(frame[0].value(), "typed");
+  EXPECT_EQ(frame[1].value(), "");  // cancelled
 }
 
 TEST_F(IoTest, FileWritesAppendOneLineEach) {

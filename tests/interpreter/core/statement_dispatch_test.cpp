@@ -101,7 +101,7 @@ TEST_F(DispatchTest, MovxCopiesTheResultRegisterCreatingALocal) {
   Execute("MOVX X");
   ASSERT_EQ(interpreter.store.TopFrame().size(), 1u);
   EXPECT_EQ(interpreter.store.TopFrame()[0].name, "X");
-  EXPECT_EQ(interpreter.store.TopFrame()[0].value, "4");
+  EXPECT_EQ(interpreter.store.TopFrame()[0].value(), "4");
 }
 
 TEST_F(DispatchTest, ComRunsAComputedStatementButNoControlLine) {

@@ -67,7 +67,7 @@ TEST_F(VariableStatementTest, SetWithABlankBeforeTheCommaDeclaresALocal) {
   EXPECT_EQ(PublicValue("X"), "1");
   ASSERT_EQ(interpreter.store.TopFrame().size(), 1u);
   EXPECT_EQ(interpreter.store.TopFrame()[0].name, "X");
-  EXPECT_EQ(interpreter.store.TopFrame()[0].value, "5");
+  EXPECT_EQ(interpreter.store.TopFrame()[0].value(), "5");
 }
 
 TEST_F(VariableStatementTest, DeclarationsEvaluateTheirValueAndMayOmitIt) {
@@ -76,8 +76,8 @@ TEST_F(VariableStatementTest, DeclarationsEvaluateTheirValueAndMayOmitIt) {
   Execute("PUBLIC P, \"x, y\"");
   const VariableList& frame = interpreter.store.TopFrame();
   ASSERT_EQ(frame.size(), 2u);
-  EXPECT_EQ(frame[0].value, "6");
-  EXPECT_EQ(frame[1].value, "");
+  EXPECT_EQ(frame[0].value(), "6");
+  EXPECT_EQ(frame[1].value(), "");
   EXPECT_EQ(PublicValue("P"), "x, y");
   EXPECT_EQ(Result(), "");
 }

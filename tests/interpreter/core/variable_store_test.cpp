@@ -1,7 +1,7 @@
 // Declaring, assigning and finding variables in the public table and the call frames.
 #include <gtest/gtest.h>
 
-#include "interpreter/core/variable_store.h"
+#include "interpreter/core/variables/variable_store.h"
 
 namespace zelta {
 namespace {
@@ -11,7 +11,7 @@ class VariableStoreTest : public ::testing::Test {
   VariableStoreTest() { store.OpenFrame(); }
   std::vector<std::string> Names(const VariableList& list) const {
     std::vector<std::string> names;
-    for (const VariableRecord& record : list) names.push_back(record.name + "=" + record.value);
+    for (const VariableRecord& record : list) names.push_back(record.name + "=" + record.value());
     return names;
   }
   VariableStore store;
@@ -53,7 +53,7 @@ TEST_F(VariableStoreTest, PublicLoopStateGoesToOneVariableEvenWhenTheNameHoldsBl
   ASSERT_EQ(store.publics().size(), 1u);
   const VariableRecord& record = store.publics()[0];
   EXPECT_EQ(record.name, "IJ");
-  EXPECT_EQ(record.value, "");
+  EXPECT_EQ(record.value(), "");
   EXPECT_EQ(record.loopEnd, 10);
   EXPECT_EQ(record.loopStep, 2);
   EXPECT_EQ(record.loopLine, 4);
@@ -77,7 +77,7 @@ TEST_F(VariableStoreTest, FindingIgnoringCaseTakesTheFirstMatchInTableOrder) {
   store.SetPublic("N", "1");
   store.SetPublic("M", "2");
   VariableList& publics = store.publics();
-  publics.push_back(VariableRecord::Named("N", "3"));
+  store.Append(publics, "N", "3");
   EXPECT_EQ(FindVariableIgnoringCase(publics, "n"), &publics[0]);
   EXPECT_EQ(FindVariableIgnoringCase(publics, "M"), &publics[1]);
   EXPECT_EQ(FindVariableIgnoringCase(publics, "q"), nullptr);

@@ -1,22 +1,33 @@
-#include "interpreter/core/variable_store.h"
+#include "interpreter/core/variables/variable_store.h"
 
 #include <algorithm>
 
+#include "numbers/value_numbers.h"
 #include "text/cp1251_case.h"
 
 namespace zelta {
 namespace {
 
-void DeclareOrSet(VariableList& list, std::string_view name, std::string_view value) {
-  const std::string key = DeclaredName(name);
-  if (VariableRecord* found = FindVariable(list, key)) {
-    found->value = value;
-    return;
-  }
-  list.push_back(VariableRecord::Named(key, value));
-}
+// Shapes remembered by one store; enough for any real program's lists.
+constexpr size_t kRememberedShapes = size_t{1} << 16;
 
 }  // namespace
+
+void VariableRecord::AppendValue(std::string_view more) {
+  value_ += more;
+  if (characters_) characters_->AddAll(CharacterSet::UpperOf(more));
+  holdsNumber_.reset();
+}
+
+const CharacterSet& VariableRecord::Characters() const {
+  if (!characters_) characters_ = CharacterSet::UpperOf(value_);
+  return *characters_;
+}
+
+bool VariableRecord::HoldsNumber(const RegionalSettings& settings) const {
+  if (!holdsNumber_) holdsNumber_ = zelta::HoldsNumber(value_, settings);
+  return *holdsNumber_;
+}
 
 std::string DeclaredName(std::string_view name) {
   std::string key = ToUpper(name);
@@ -48,11 +59,22 @@ VariableRecord* FindVariableIgnoringCase(VariableList& list, std::string_view na
 void VariableStore::OpenFrame() {
   ++depth_;
   if (static_cast<size_t>(depth_) == frames_.size()) frames_.emplace_back();
-  frames_[static_cast<size_t>(depth_)].clear();
+  VariableList& frame = frames_[static_cast<size_t>(depth_)];
+  frame.records_.clear();
+  frame.shape_ = 0;
 }
 
 void VariableStore::CloseFrame() {
   if (depth_ > 0) --depth_;
+}
+
+void VariableStore::DeclareOrSet(VariableList& list, std::string_view name, std::string_view value) {
+  const std::string key = DeclaredName(name);
+  if (VariableRecord* found = FindVariable(list, key)) {
+    found->SetValue(value);
+    return;
+  }
+  Append(list, key, value);
 }
 
 void VariableStore::SetLocal(std::string_view name, std::string_view value) {
@@ -63,11 +85,14 @@ void VariableStore::SetPublic(std::string_view name, std::string_view value) {
   DeclareOrSet(publics_, name, value);
 }
 
-void VariableStore::AssignVariable(std::string_view name, std::string_view value) {
+VariableRecord* VariableStore::AssignedVariable(std::string_view name) {
   VariableRecord* found = FindVariableIgnoringCase(TopFrame(), name);
-  if (!found) found = FindVariableIgnoringCase(publics_, name);
-  if (found) {
-    found->value = value;
+  return found ? found : FindVariableIgnoringCase(publics_, name);
+}
+
+void VariableStore::AssignVariable(std::string_view name, std::string_view value) {
+  if (VariableRecord* found = AssignedVariable(name)) {
+    found->SetValue(value);
     return;
   }
   SetLocal(name, value);
@@ -87,6 +112,20 @@ void VariableStore::SetPublicLoop(std::string_view name, const LoopRecord& loop)
   found->loopStep = loop.step;
   found->loopName = loop.name;
   found->loopLine = loop.line;
+}
+
+void VariableStore::Append(VariableList& list, std::string_view name, std::string_view value) {
+  list.records_.push_back(VariableRecord::Named(name, value));
+  list.shape_ = Extended(list.shape_, name);
+}
+
+NameShape VariableStore::Extended(NameShape shape, std::string_view name) {
+  std::string key(reinterpret_cast<const char*>(&shape), sizeof shape);
+  key += name;
+  if (const auto found = shapes_.find(key); found != shapes_.end()) return found->second;
+  const NameShape made = ++lastShape_;
+  if (shapes_.size() < kRememberedShapes) shapes_.emplace(std::move(key), made);
+  return made;
 }
 
 }  // namespace zelta

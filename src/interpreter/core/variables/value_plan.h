@@ -1,0 +1,46 @@
+// A value text cut into its pieces at every "&" outside double quotes (pieces after the last of
+// kMaxValuePieces are dropped): a quoted piece is a literal, any other piece is substituted. The
+// plans of the texts a program evaluates are kept, each piece with its substitution template.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "interpreter/core/variables/substitution_template.h"
+
+namespace zelta {
+
+struct PlannedPiece {
+  bool quoted = false;
+  std::string text;  // a literal's content between its quotes, or the piece as written, trimmed
+  // Made when the piece is first substituted, and made again when the scopes' names change.
+  std::optional<SubstitutionTemplate> substitution;
+  // Set when the piece names a constant whose value changes by itself (the time): no template.
+  bool changesByItself = false;
+};
+
+struct ValuePlan {
+  std::vector<PlannedPiece> pieces;
+};
+
+ValuePlan PlanValue(std::string_view text);
+
+// Plans by their value text. A program's texts are few; texts made while it runs could be
+// endless, so the plans are let go when they grow past a bound.
+class ValuePlans {
+ public:
+  // The plan of text; it stays valid until the next call.
+  ValuePlan& For(std::string_view text);
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, ValuePlan, TextHash, std::equal_to<>> plans_;
+};
+
+}  // namespace zelta

@@ -1,0 +1,150 @@
+// The variable store: the public variable table, which lives as long as the program, and one call
+// frame per running function call. Every value is a text; names are upper-cased.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "interpreter/core/variables/character_set.h"
+#include "text/regional_settings.h"
+
+namespace zelta {
+
+class VariableRecord {
+ public:
+  // A new record: its name and value, no loop state.
+  static VariableRecord Named(std::string_view name, std::string_view value) {
+    VariableRecord record;
+    record.name = name;
+    record.value_ = value;
+    return record;
+  }
+
+  const std::string& value() const { return value_; }
+  void SetValue(std::string_view value) {
+    value_.assign(value);
+    Forget();
+  }
+  void SetValue(std::string&& value) {
+    value_ = std::move(value);
+    Forget();
+  }
+  // Adds more to the end of the value, keeping the storage it has.
+  void AppendValue(std::string_view more);
+
+  // The upper-cased characters of the value, worked out once per value.
+  const CharacterSet& Characters() const;
+  // Whether the value holds a number in the regional format; worked out once per value (a
+  // program's regional settings do not change while it runs).
+  bool HoldsNumber(const RegionalSettings& settings) const;
+
+  std::string name;
+  std::string loopName;  // set by FOR; nothing reads it
+  int32_t loopStart = 0;
+  int32_t loopEnd = 0;
+  int32_t loopStep = 0;
+  int32_t loopLine = 0;  // the FOR line that NEXT goes back to
+
+ private:
+  void Forget() {
+    characters_.reset();
+    holdsNumber_.reset();
+  }
+
+  std::string value_;
+  // What is known of value_: made when first asked, forgotten when it changes.
+  mutable std::optional<CharacterSet> characters_;
+  mutable std::optional<bool> holdsNumber_;
+};
+
+// The last FOR header read in a call.
+struct LoopRecord {
+  std::string name;
+  int32_t start = 0;
+  int32_t end = 0;
+  int32_t step = 0;
+  int32_t line = 0;
+};
+
+// The names of a list in their order, as one number: two lists with the same number hold the same
+// names in the same order (so a record found at an index in one is at that index in the other).
+using NameShape = uint64_t;
+
+// The variables of one scope in the order they were declared. Records are added through the
+// store, which keeps each list's shape.
+class VariableList {
+ public:
+  using Records = std::vector<VariableRecord>;
+  Records::iterator begin() { return records_.begin(); }
+  Records::iterator end() { return records_.end(); }
+  Records::const_iterator begin() const { return records_.begin(); }
+  Records::const_iterator end() const { return records_.end(); }
+  size_t size() const { return records_.size(); }
+  bool empty() const { return records_.empty(); }
+  VariableRecord& operator[](size_t i) { return records_[i]; }
+  const VariableRecord& operator[](size_t i) const { return records_[i]; }
+  VariableRecord& back() { return records_.back(); }
+  NameShape shape() const { return shape_; }
+
+ private:
+  friend class VariableStore;
+  Records records_;
+  NameShape shape_ = 0;  // the shape of no names
+};
+
+class VariableStore {
+ public:
+  VariableList& publics() { return publics_; }
+  const VariableList& publics() const { return publics_; }
+  // The frame of the running call; an empty list before the first call.
+  VariableList& TopFrame() { return frames_[static_cast<size_t>(depth_)]; }
+  const VariableList& TopFrame() const { return frames_[static_cast<size_t>(depth_)]; }
+  int32_t CallDepth() const { return depth_; }
+
+  // A fresh, empty frame on top; frames keep their addresses while deeper ones come and go.
+  void OpenFrame();
+  void CloseFrame();
+
+  // Declares or sets a variable of the running call / of the public table. The name is
+  // upper-cased, with blanks and commas removed.
+  void SetLocal(std::string_view name, std::string_view value);
+  void SetPublic(std::string_view name, std::string_view value);
+  // Sets the variable of that name in the running call, else the public one, else declares a local.
+  void AssignVariable(std::string_view name, std::string_view value);
+  // The record that AssignVariable would set; nullptr when it would declare a local.
+  VariableRecord* AssignedVariable(std::string_view name);
+  // Stores a loop's state into the public variable of that name, creating it when missing.
+  void SetPublicLoop(std::string_view name, const LoopRecord& loop);
+  // Adds a record at the end of the list as it is, even when one of that name is there already.
+  void Append(VariableList& list, std::string_view name, std::string_view value);
+
+ private:
+  void DeclareOrSet(VariableList& list, std::string_view name, std::string_view value);
+  NameShape Extended(NameShape shape, std::string_view name);
+
+  VariableList publics_;
+  std::deque<VariableList> frames_{1};  // frame 0 stands for "no call yet"
+  int32_t depth_ = 0;
+  // Shapes made so far, by their shape without the last name and that name; beyond a bound new
+  // shapes get fresh numbers unremembered (lists then share less, and are never confused).
+  std::unordered_map<std::string, NameShape> shapes_;
+  NameShape lastShape_ = 0;
+};
+
+// A name as declarations store it: upper-cased, blanks and commas removed.
+std::string DeclaredName(std::string_view name);
+
+// The first record whose name equals the upper-cased key; nullptr when none.
+VariableRecord* FindVariable(VariableList& list, std::string_view upperName);
+
+// Whether name, upper-cased, equals upperName; no copy is made.
+bool NameMatches(std::string_view upperName, std::string_view name);
+// The first record whose name equals name upper-cased; nullptr when none.
+VariableRecord* FindVariableIgnoringCase(VariableList& list, std::string_view name);
+
+}  // namespace zelta
