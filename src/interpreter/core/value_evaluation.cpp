@@ -1,6 +1,7 @@
 #include "interpreter/core/value_evaluation.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "interpreter/core/date_time_text.h"
 #include "interpreter/core/interpreter.h"
@@ -71,21 +72,32 @@ void AppendSubstitutedTheOrdinaryWay(Interpreter& interpreter, std::string_view 
   AppendSubstituted(interpreter, piece.text(), numeric, result, base);
 }
 
-// The piece's template for the names in scope now, made when the piece is first substituted and
-// again whenever those names have changed; nullptr for a piece naming the time.
+std::optional<SubstitutionTemplate> MadeTemplate(Interpreter& interpreter, PlannedPiece& planned) {
+  Piece piece(planned.text, interpreter.valueLengthLimit);
+  if (piece.upper().find("NOW") != std::string::npos) {
+    planned.changesByItself = true;
+    return std::nullopt;
+  }
+  ReplaceNamedConstants(interpreter, piece);
+  return SubstitutionTemplate::Make(piece, interpreter.store.publics(), interpreter.store.TopFrame());
+}
+
+// The piece's template for the names in scope now, made when the piece first meets them; nullptr
+// for a piece naming the time.
 const SubstitutionTemplate* TemplateFor(Interpreter& interpreter, PlannedPiece& planned) {
   if (planned.changesByItself) return nullptr;
   const VariableList& publics = interpreter.store.publics();
   const VariableList& frame = interpreter.store.TopFrame();
-  if (planned.substitution && planned.substitution->MadeFor(publics, frame)) return &*planned.substitution;
-  Piece piece(planned.text, interpreter.valueLengthLimit);
-  if (piece.upper().find("NOW") != std::string::npos) {
-    planned.changesByItself = true;
-    return nullptr;
+  for (std::optional<SubstitutionTemplate>& kept : planned.substitutions) {
+    if (!kept || !kept->MadeFor(publics, frame)) continue;
+    if (kept->Made() || ++planned.unmadeUses % PlannedPiece::kRetriedAfter != 0) return &*kept;
+    kept = MadeTemplate(interpreter, planned);
+    return kept ? &*kept : nullptr;
   }
-  ReplaceNamedConstants(interpreter, piece);
-  planned.substitution = SubstitutionTemplate::Make(piece, publics, frame);
-  return &*planned.substitution;
+  std::optional<SubstitutionTemplate>& made =
+      planned.substitutions[planned.nextReplaced++ % PlannedPiece::kKeptTemplates];
+  made = MadeTemplate(interpreter, planned);
+  return made ? &*made : nullptr;
 }
 
 void AppendPiece(Interpreter& interpreter, PlannedPiece& planned, std::string& result, size_t base) {
@@ -120,7 +132,7 @@ std::string EvaluateValue(Interpreter& interpreter, std::string_view text) {
 }
 
 bool AppendInPlace(Interpreter& interpreter, std::string_view name, std::string_view text) {
-  if (!interpreter.caches) return false;
+  if (!interpreter.caches || text.find('&') == std::string_view::npos) return false;
   VariableRecord* target = interpreter.store.AssignedVariable(name);
   if (!target || target->value().empty()) return false;
   ValuePlan& plan = interpreter.valuePlans.For(text);

@@ -8,7 +8,7 @@
 namespace zelta {
 namespace {
 
-// A variable as substitution reaches it: its scope and place there, in the order of both scopes.
+// A variable as substitution reaches it: its scope and place there.
 struct ScopedVariable {
   const VariableRecord* record;
   bool isPublic;
@@ -23,18 +23,7 @@ std::vector<ScopedVariable> InSubstitutionOrder(const VariableList& publics, con
   return order;
 }
 
-// later[k]: the characters of the names after the k-th variable.
-std::vector<CharacterSet> LaterNames(const std::vector<ScopedVariable>& order) {
-  std::vector<CharacterSet> later(order.size());
-  CharacterSet after;
-  for (size_t k = order.size(); k-- > 0;) {
-    later[k] = after;
-    after.AddAll(CharacterSet::Of(order[k].record->name));
-  }
-  return later;
-}
-
-// The text being substituted while the template is made: literals of the piece and values put in.
+// The text being substituted while a template is made: literals of the piece and values put in.
 struct Segment {
   std::string text;
   std::string upper;
@@ -57,7 +46,8 @@ std::optional<std::vector<Occurrence>> Occurrences(const std::vector<Segment>& s
   }
   std::vector<Occurrence> found;
   for (size_t at = whole.find(name); at != std::string::npos; at = whole.find(name, at + name.size())) {
-    const size_t segment = static_cast<size_t>(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
+    const auto after = std::upper_bound(starts.begin(), starts.end(), at);
+    const size_t segment = static_cast<size_t>(after - starts.begin()) - 1;
     const size_t offset = at - starts[segment];
     if (segments[segment].slot >= 0 || offset + name.size() > segments[segment].upper.size()) return std::nullopt;
     found.push_back({segment, offset});
@@ -65,51 +55,102 @@ std::optional<std::vector<Occurrence>> Occurrences(const std::vector<Segment>& s
   return found;
 }
 
-// Cuts the literal of each occurrence (right to left, so earlier places stay valid) around a value
-// segment for slots firstSlot, firstSlot + 1, ... in the order of the occurrences.
-void PutValues(std::vector<Segment>& segments, const std::vector<Occurrence>& found, size_t nameLength,
-               const VariableRecord& variable, int32_t firstSlot) {
-  for (size_t k = found.size(); k-- > 0;) {
-    const Segment literal = segments[found[k].segment];
-    const size_t rightStart = found[k].offset + nameLength;
-    std::vector<Segment> cut;
-    if (found[k].offset > 0)
-      cut.push_back({literal.text.substr(0, found[k].offset), literal.upper.substr(0, found[k].offset)});
-    cut.push_back({variable.value(), ToUpper(variable.value()), firstSlot + static_cast<int32_t>(k)});
-    if (rightStart < literal.text.size())
-      cut.push_back({literal.text.substr(rightStart), literal.upper.substr(rightStart)});
-    const auto at = segments.begin() + static_cast<std::ptrdiff_t>(found[k].segment);
-    segments.insert(segments.erase(at), cut.begin(), cut.end());
+// Up to `length` upper-cased characters of literal text just left of segment `at`; `open` is set
+// when that text runs into a value before it has `length` characters (what the value holds is not
+// known when the template is used).
+std::string LeftOf(const std::vector<Segment>& segments, size_t at, size_t length, bool& open) {
+  std::string left;
+  open = false;
+  for (size_t g = at; g-- > 0 && left.size() < length;) {
+    if (segments[g].slot >= 0) {
+      open = true;
+      break;
+    }
+    left.insert(0, segments[g].upper);
   }
+  if (left.size() > length) left.erase(0, left.size() - length);
+  return left;
+}
+
+// Whether name[0, i) may end where a value begins: it is the end of the known text left of the
+// value, or that text is the end of it and the rest may lie in a value further left.
+bool MayEndLeftOf(std::string_view name, size_t i, std::string_view left, bool open) {
+  if (i <= left.size()) return left.substr(left.size() - i) == name.substr(0, i);
+  return open && name.substr(i - left.size(), left.size()) == left;
 }
 
 }  // namespace
 
+// Runs the substitution on the piece's text as SubstituteVariables does, keeping apart what came
+// from the piece and what came from each variable.
+class TemplateMaker {
+ public:
+  TemplateMaker(const Piece& piece, const VariableList& publics, const VariableList& frame) {
+    made_.publicShape_ = publics.shape();
+    made_.frameShape_ = frame.shape();
+    made_.startLength_ = piece.text().size();
+    segments_.push_back({piece.text(), piece.upper()});
+  }
+
+  SubstitutionTemplate Make(const std::vector<ScopedVariable>& order) {
+    for (uint32_t k = 0; k < order.size(); ++k) {
+      const std::string& name = order[k].record->name;
+      if (name.empty()) continue;
+      NoteLaterName(name);
+      const std::optional<std::vector<Occurrence>> found = Occurrences(segments_, name);
+      if (!found) return std::move(made_);
+      PutValues(*found, order[k]);
+    }
+    for (Segment& segment : segments_)
+      made_.parts_.push_back({segment.slot >= 0 ? std::string() : std::move(segment.text), segment.slot});
+    made_.applies_ = true;
+    return std::move(made_);
+  }
+
+ private:
+  // Notes, for every value put in so far, how `name` (substituted next) could touch it.
+  void NoteLaterName(std::string_view name) {
+    for (size_t g = 0; g < segments_.size(); ++g) {
+      if (segments_[g].slot < 0) continue;
+      SubstitutionTemplate::Slot& slot = made_.slots_[static_cast<size_t>(segments_[g].slot)];
+      slot.laterFirsts.Add(static_cast<unsigned char>(name[0]));
+      bool open = false;
+      const std::string left = LeftOf(segments_, g, name.size() - 1, open);
+      for (size_t i = 1; i < name.size(); ++i)
+        if (MayEndLeftOf(name, i, left, open)) slot.leftJoins.Add(static_cast<unsigned char>(name[i]));
+    }
+  }
+
+  // Cuts the literal around each occurrence (right to left, so earlier places stay valid) and puts
+  // a value there, with a slot for it; slots go in the order of the occurrences.
+  void PutValues(const std::vector<Occurrence>& found, const ScopedVariable& variable) {
+    const size_t nameLength = variable.record->name.size();
+    const auto firstSlot = static_cast<int32_t>(made_.slots_.size());
+    for (const Occurrence& occurrence : found)
+      made_.slots_.push_back({variable.isPublic, variable.index,
+                              segments_[occurrence.segment].text.substr(occurrence.offset, nameLength), {}, {}});
+    const std::string& value = variable.record->value();
+    for (size_t k = found.size(); k-- > 0;) {
+      const Segment literal = segments_[found[k].segment];
+      const size_t rightStart = found[k].offset + nameLength;
+      std::vector<Segment> cut;
+      if (found[k].offset > 0)
+        cut.push_back({literal.text.substr(0, found[k].offset), literal.upper.substr(0, found[k].offset)});
+      cut.push_back({value, ToUpper(value), firstSlot + static_cast<int32_t>(k)});
+      if (rightStart < literal.text.size())
+        cut.push_back({literal.text.substr(rightStart), literal.upper.substr(rightStart)});
+      const auto at = segments_.begin() + static_cast<std::ptrdiff_t>(found[k].segment);
+      segments_.insert(segments_.erase(at), cut.begin(), cut.end());
+    }
+  }
+
+  SubstitutionTemplate made_;
+  std::vector<Segment> segments_;
+};
+
 SubstitutionTemplate SubstitutionTemplate::Make(const Piece& piece, const VariableList& publics,
                                                 const VariableList& frame) {
-  SubstitutionTemplate made;
-  made.publicShape_ = publics.shape();
-  made.frameShape_ = frame.shape();
-  made.startLength_ = piece.text().size();
-  const std::vector<ScopedVariable> order = InSubstitutionOrder(publics, frame);
-  const std::vector<CharacterSet> later = LaterNames(order);
-  std::vector<Segment> segments{{piece.text(), piece.upper()}};
-  for (uint32_t k = 0; k < order.size(); ++k) {
-    const std::string& name = order[k].record->name;
-    if (name.empty()) continue;
-    const std::optional<std::vector<Occurrence>> found = Occurrences(segments, name);
-    if (!found) return made;
-    const auto firstSlot = static_cast<int32_t>(made.slots_.size());
-    for (const Occurrence& occurrence : *found) {
-      const Segment& literal = segments[occurrence.segment];
-      made.slots_.push_back({order[k].isPublic, order[k].index, k, literal.text.substr(occurrence.offset, name.size()),
-                             later[k]});
-    }
-    PutValues(segments, *found, name.size(), *order[k].record, firstSlot);
-  }
-  for (Segment& segment : segments) made.parts_.push_back({segment.slot >= 0 ? std::string() : std::move(segment.text), segment.slot});
-  made.applies_ = true;
-  return made;
+  return TemplateMaker(piece, publics, frame).Make(InSubstitutionOrder(publics, frame));
 }
 
 bool SubstitutionTemplate::StaysWithin(const VariableList& publics, const VariableList& frame,
@@ -128,8 +169,11 @@ bool SubstitutionTemplate::Applies(const VariableList& publics, const VariableLi
   size_t longest = startLength_;
   for (const Slot& slot : slots_) {
     const VariableRecord& variable = VariableOf(slot, publics, frame);
-    if (variable.value().empty() || variable.Characters().SharesAny(slot.laterNames)) return false;
-    longest += variable.value().size();
+    const std::string& value = variable.value();
+    if (value.empty() || variable.Characters().SharesAny(slot.laterFirsts) ||
+        slot.leftJoins.Holds(static_cast<unsigned char>(UpperChar(value[0]))))
+      return false;
+    longest += value.size();
   }
   if (longest > lengthLimit && !StaysWithin(publics, frame, lengthLimit)) return false;
   numeric = true;

@@ -2,11 +2,11 @@
 // between the names as literals, and for each name found the variable whose value goes there.
 //
 // It is made for the names of both scopes as they stand (their shapes), and it gives exactly what
-// SubstituteVariables gives while
-//   - the shapes of both scopes are the same (the same names in the same order), and
-//   - every value that goes into the text is not empty and shares no character with any name
-//     substituted after its own, so no later name can be found in it or across its ends.
-// When the values rule it out, Apply says so and the caller substitutes the ordinary way.
+// SubstituteVariables gives while the shapes of both scopes are the same (the same names in the
+// same order) and no name substituted after a value can be found touching that value: the value
+// is not empty, holds no first character of such a name (so none begins inside it), and does not
+// begin with a character that would go on a name begun in the text to its left. When the values
+// rule it out, Applies says so and the caller substitutes the ordinary way.
 #pragma once
 
 #include <cstdint>
@@ -22,12 +22,14 @@ namespace zelta {
 class SubstitutionTemplate {
  public:
   // Worked out from a piece whose named constants are already substituted. A piece in which a
-  // name would be found inside a value of an earlier name makes a template that never applies.
+  // name is found touching a value of an earlier name makes a template that does not apply.
   static SubstitutionTemplate Make(const Piece& piece, const VariableList& publics, const VariableList& frame);
 
   bool MadeFor(const VariableList& publics, const VariableList& frame) const {
     return publics.shape() == publicShape_ && frame.shape() == frameShape_;
   }
+  // False when names were found in the values as they were when it was made.
+  bool Made() const { return applies_; }
   // Whether the template gives the substitution for the values as they are now, and then whether
   // the piece stays numeric; false when the values rule it out or a step would pass lengthLimit.
   bool Applies(const VariableList& publics, const VariableList& frame, const RegionalSettings& settings,
@@ -44,12 +46,15 @@ class SubstitutionTemplate {
   const VariableRecord* SoleVariable(const VariableList& publics, const VariableList& frame) const;
 
  private:
+  friend class TemplateMaker;
+
   struct Slot {
     bool isPublic;
     uint32_t index;       // of the variable in its scope
-    uint32_t order;       // of the variable among both scopes: publics first
     std::string matched;  // the text the name replaced, as written
-    CharacterSet laterNames;  // the characters of every name substituted after this one
+    CharacterSet laterFirsts;  // the first characters of the names substituted after this one
+    // The characters that, first in the value, would go on one of those names begun to its left.
+    CharacterSet leftJoins;
   };
   // A literal, or the value of slots_[slot] when slot is set.
   struct Part {

@@ -3,6 +3,8 @@
 // plans of the texts a program evaluates are kept, each piece with its substitution template.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +16,18 @@
 namespace zelta {
 
 struct PlannedPiece {
+  // Templates kept for the different names in scope a piece meets (a function's frame before and
+  // after its locals are declared); the oldest one gives way to a new one.
+  static constexpr size_t kKeptTemplates = 4;
+  // A template that did not apply because of the values when it was made is made again after
+  // this many uses.
+  static constexpr uint32_t kRetriedAfter = 16;
+
   bool quoted = false;
   std::string text;  // a literal's content between its quotes, or the piece as written, trimmed
-  // Made when the piece is first substituted, and made again when the scopes' names change.
-  std::optional<SubstitutionTemplate> substitution;
+  std::array<std::optional<SubstitutionTemplate>, kKeptTemplates> substitutions;
+  uint8_t nextReplaced = 0;
+  uint32_t unmadeUses = 0;
   // Set when the piece names a constant whose value changes by itself (the time): no template.
   bool changesByItself = false;
 };
