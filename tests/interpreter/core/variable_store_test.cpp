@@ -83,5 +83,25 @@ TEST_F(VariableStoreTest, FindingIgnoringCaseTakesTheFirstMatchInTableOrder) {
   EXPECT_EQ(FindVariableIgnoringCase(publics, "q"), nullptr);
 }
 
+TEST_F(VariableStoreTest, ListsHoldingTheSameNamesInTheSameOrderShareTheirShape) {
+  const NameShape none = store.TopFrame().shape();
+  store.SetLocal("N", "1");
+  store.SetLocal("R", "2");
+  const NameShape nr = store.TopFrame().shape();
+  store.SetLocal("N", "changed");
+  EXPECT_EQ(store.TopFrame().shape(), nr) << "a value set again changes no name";
+  store.OpenFrame();
+  EXPECT_EQ(store.TopFrame().shape(), none);
+  store.SetLocal("N", "3");
+  store.SetLocal("R", "4");
+  EXPECT_EQ(store.TopFrame().shape(), nr) << "another call declaring the same names";
+  store.CloseFrame();
+  store.SetPublic("R", "5");
+  store.SetPublic("N", "6");
+  EXPECT_NE(store.publics().shape(), nr) << "the same names in another order";
+  store.Append(store.TopFrame(), "N", "7");
+  EXPECT_NE(store.TopFrame().shape(), nr) << "a name twice";
+}
+
 }  // namespace
 }  // namespace zelta

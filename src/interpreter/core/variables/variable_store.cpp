@@ -120,11 +120,14 @@ void VariableStore::Append(VariableList& list, std::string_view name, std::strin
 }
 
 NameShape VariableStore::Extended(NameShape shape, std::string_view name) {
-  std::string key(reinterpret_cast<const char*>(&shape), sizeof shape);
-  key += name;
-  if (const auto found = shapes_.find(key); found != shapes_.end()) return found->second;
+  if (shape >= longerShapes_.size()) return ++lastShape_;
+  for (const auto& [longerName, longer] : longerShapes_[shape])
+    if (longerName == name) return longer;
   const NameShape made = ++lastShape_;
-  if (shapes_.size() < kRememberedShapes) shapes_.emplace(std::move(key), made);
+  if (longerShapes_.size() < kRememberedShapes) {
+    longerShapes_[shape].emplace_back(name, made);
+    longerShapes_.emplace_back();
+  }
   return made;
 }
 

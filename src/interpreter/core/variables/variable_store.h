@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "interpreter/core/variables/character_set.h"
@@ -130,9 +130,10 @@ class VariableStore {
   VariableList publics_;
   std::deque<VariableList> frames_{1};  // frame 0 stands for "no call yet"
   int32_t depth_ = 0;
-  // Shapes made so far, by their shape without the last name and that name; beyond a bound new
-  // shapes get fresh numbers unremembered (lists then share less, and are never confused).
-  std::unordered_map<std::string, NameShape> shapes_;
+  // For each shape made so far (shapes are numbered from 0, the shape of no names), the shapes
+  // made from it by one more name. Beyond a bound new shapes get fresh numbers unremembered
+  // (lists then share less, and are never confused).
+  std::vector<std::vector<std::pair<std::string, NameShape>>> longerShapes_{1};
   NameShape lastShape_ = 0;
 };
 
