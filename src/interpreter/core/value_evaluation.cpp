@@ -100,22 +100,33 @@ const SubstitutionTemplate* TemplateFor(Interpreter& interpreter, PlannedPiece& 
   return made ? &*made : nullptr;
 }
 
+// False, with nothing appended, when the values rule the template out.
+bool AppendFromTemplate(Interpreter& interpreter, const SubstitutionTemplate& substitution, std::string& result,
+                        size_t base) {
+  const VariableList& publics = interpreter.store.publics();
+  const VariableList& frame = interpreter.store.TopFrame();
+  bool numeric = false;
+  if (!substitution.Applies(publics, frame, interpreter.settings, interpreter.valueLengthLimit, numeric)) return false;
+  std::optional<double> computed;
+  if (numeric && !interpreter.stringMode &&
+      substitution.ComputeDirectly(publics, frame, interpreter.settings, computed) && computed) {
+    AppendWithinLimit(result, NumberText(*computed, interpreter.settings), base, interpreter.valueLengthLimit);
+    return true;
+  }
+  std::string& text = interpreter.substitutedPiece;
+  substitution.Write(publics, frame, text);
+  AppendSubstituted(interpreter, text, numeric, result, base);
+  return true;
+}
+
 void AppendPiece(Interpreter& interpreter, PlannedPiece& planned, std::string& result, size_t base) {
   if (planned.quoted) {
     AppendWithinLimit(result, planned.text, base, interpreter.valueLengthLimit);
     return;
   }
-  if (interpreter.caches) {
-    const SubstitutionTemplate* substitution = TemplateFor(interpreter, planned);
-    std::string& text = interpreter.substitutedPiece;
-    bool numeric = false;
-    if (substitution && substitution->Apply(interpreter.store.publics(), interpreter.store.TopFrame(),
-                                            interpreter.settings, interpreter.valueLengthLimit, text, numeric)) {
-      AppendSubstituted(interpreter, text, numeric, result, base);
-      return;
-    }
-  }
-  AppendSubstitutedTheOrdinaryWay(interpreter, planned.text, result, base);
+  const SubstitutionTemplate* substitution = interpreter.caches ? TemplateFor(interpreter, planned) : nullptr;
+  if (!substitution || !AppendFromTemplate(interpreter, *substitution, result, base))
+    AppendSubstitutedTheOrdinaryWay(interpreter, planned.text, result, base);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "numbers/number_conversions.h"
+#include "numbers/number_reading.h"
 
 namespace zelta {
 namespace {
@@ -95,6 +96,30 @@ PostfixFunction FindFunction(std::string_view name) {
     if (entry.name == name) return entry.function;
   }
   return nullptr;
+}
+
+namespace {
+
+// Up to 15 digits and nothing else: read exactly without the general reading.
+constexpr std::size_t kMaxPlainDigits = 15;
+std::optional<double> PlainDigitsValue(std::string_view token) {
+  if (token.empty() || token.size() > kMaxPlainDigits) return std::nullopt;
+  int64_t value = 0;
+  for (const char c : token) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return static_cast<double>(value);
+}
+
+}  // namespace
+
+std::optional<double> OperandValue(std::string_view token, const RegionalSettings& settings) {
+  if (const std::optional<double> plain = PlainDigitsValue(token)) return plain;
+  if (const std::optional<double> constant = ConstantValue(token)) return constant;
+  const NumberReading reading = ReadDouble(token, settings);
+  if (reading.status != NumberStatus::kNumber) return std::nullopt;
+  return reading.value;
 }
 
 std::optional<double> ConstantValue(std::string_view name) {

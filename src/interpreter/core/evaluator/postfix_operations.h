@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "text/regional_settings.h"
+
 namespace zelta {
 
 // "+", "-", "*", "/", "%" or "^"; nothing for any other operator.
@@ -16,5 +18,9 @@ PostfixFunction FindFunction(std::string_view name);
 
 // "pi" and "e".
 std::optional<double> ConstantValue(std::string_view name);
+
+// The value of an operand token (lower-cased); nothing when it is no number and no constant (the
+// empty token, an operator, a word, a group or function nested too deeply).
+std::optional<double> OperandValue(std::string_view token, const RegionalSettings& settings);
 
 }  // namespace zelta

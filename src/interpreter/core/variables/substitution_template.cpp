@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "text/cp1251_case.h"
+#include "text/trim.h"
 
 namespace zelta {
 namespace {
@@ -77,6 +79,18 @@ std::string LeftOf(const std::vector<Segment>& segments, size_t at, size_t lengt
 bool MayEndLeftOf(std::string_view name, size_t i, std::string_view left, bool open) {
   if (i <= left.size()) return left.substr(left.size() - i) == name.substr(0, i);
   return open && name.substr(i - left.size(), left.size()) == left;
+}
+
+// The characters that end an operand token of the expression evaluator.
+bool EndsOperand(char c) { return c == ' ' || std::string_view("*/+-%^()").find(c) != std::string_view::npos; }
+
+// An unsigned number written with digits and a decimal point or separator: a single operand token
+// whatever its neighbours, once they end operands.
+bool IsPlainNumber(std::string_view value, char decimalSeparator) {
+  const bool separatorInToken = decimalSeparator == '.' || decimalSeparator == ',';
+  return !value.empty() && std::all_of(value.begin(), value.end(), [&](char c) {
+           return (c >= '0' && c <= '9') || ((c == '.' || c == decimalSeparator) && separatorInToken);
+         });
 }
 
 }  // namespace
@@ -188,6 +202,54 @@ void SubstitutionTemplate::Write(const VariableList& publics, const VariableList
   text.clear();
   for (const Part& part : parts_)
     text += part.slot < 0 ? part.literal : VariableOf(slots_[static_cast<size_t>(part.slot)], publics, frame).value();
+}
+
+// Computing replaces every "." by the decimal separator first; the literals get it here, the values
+// when they are read.
+const CompiledExpression* SubstitutionTemplate::Program(const RegionalSettings& settings) const {
+  if (programTried_) return program_ ? &*program_ : nullptr;
+  programTried_ = true;
+  std::string infix;
+  bool hasOperator = false;
+  for (size_t k = 0; k < parts_.size(); ++k) {
+    if (parts_[k].slot < 0) {
+      for (const char c : parts_[k].literal) {
+        infix += c == '.' ? settings.decimalSeparator : c;
+        hasOperator = hasOperator || (c != ' ' && EndsOperand(c));
+      }
+      continue;
+    }
+    const bool endedBefore = k == 0 || (parts_[k - 1].slot < 0 && !parts_[k - 1].literal.empty() &&
+                                        EndsOperand(parts_[k - 1].literal.back()));
+    const bool endedAfter = k + 1 == parts_.size() || (parts_[k + 1].slot < 0 && !parts_[k + 1].literal.empty() &&
+                                                       EndsOperand(parts_[k + 1].literal.front()));
+    if (!endedBefore || !endedAfter) return nullptr;
+    infix += CompiledExpression::kOpenOperand;
+    infix += std::to_string(parts_[k].slot);
+  }
+  // A piece with no operator may be a plain number, which computing leaves as it is written.
+  if (!hasOperator) return nullptr;
+  program_ = CompiledExpression::Compile(Trim(infix), settings);
+  return &*program_;
+}
+
+bool SubstitutionTemplate::ComputeDirectly(const VariableList& publics, const VariableList& frame,
+                                           const RegionalSettings& settings, std::optional<double>& computed) const {
+  const CompiledExpression* program = Program(settings);
+  if (!program) return false;
+  operands_.resize(slots_.size());
+  std::string token;
+  for (size_t k = 0; k < slots_.size(); ++k) {
+    const std::string& value = VariableOf(slots_[k], publics, frame).value();
+    if (!IsPlainNumber(value, settings.decimalSeparator)) return false;
+    token = value;
+    std::replace(token.begin(), token.end(), '.', settings.decimalSeparator);
+    const std::optional<double> operand = OperandValue(token, settings);
+    if (!operand) return false;
+    operands_[k] = *operand;
+  }
+  computed = program->Run(operands_);
+  return true;
 }
 
 const VariableRecord* SubstitutionTemplate::SoleVariable(const VariableList& publics, const VariableList& frame) const {

@@ -10,9 +10,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "interpreter/core/evaluator/compiled_expression.h"
 #include "interpreter/core/variables/piece.h"
 #include "interpreter/core/variables/variable_store.h"
 #include "text/regional_settings.h"
@@ -42,6 +44,12 @@ class SubstitutionTemplate {
     Write(publics, frame, text);
     return true;
   }
+  // For a template that applies and a piece that stays numeric: the piece's computed value worked
+  // out from the values' numbers, without making its text, when every value is an unsigned number
+  // that stands as an operand of its own; false when the text must be made and computed instead.
+  // `computed` holds nothing when the computation fails (the piece then stays its text).
+  bool ComputeDirectly(const VariableList& publics, const VariableList& frame, const RegionalSettings& settings,
+                       std::optional<double>& computed) const;
   // The variable when the whole piece is the value of one variable and nothing else.
   const VariableRecord* SoleVariable(const VariableList& publics, const VariableList& frame) const;
 
@@ -66,6 +74,7 @@ class SubstitutionTemplate {
     return slot.isPublic ? publics[slot.index] : frame[slot.index];
   }
   bool StaysWithin(const VariableList& publics, const VariableList& frame, size_t lengthLimit) const;
+  const CompiledExpression* Program(const RegionalSettings& settings) const;
 
   NameShape publicShape_ = 0;
   NameShape frameShape_ = 0;
@@ -73,6 +82,11 @@ class SubstitutionTemplate {
   size_t startLength_ = 0;  // of the piece before any name is substituted
   std::vector<Part> parts_;
   std::vector<Slot> slots_;
+  // The piece as an expression with the values as open operands: compiled when first computed,
+  // nothing when its values do not stand as operands of their own.
+  mutable std::optional<CompiledExpression> program_;
+  mutable bool programTried_ = false;
+  mutable std::vector<double> operands_;
 };
 
 }  // namespace zelta

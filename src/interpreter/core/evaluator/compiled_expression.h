@@ -1,0 +1,48 @@
+// An expression parsed once into its postfix steps and run again for other operand values. Some
+// of its operands are left open: in the infix text each is written as kOpenOperand followed by
+// its number in decimal (a token of its own). Running it gives exactly what the evaluator gives
+// for the text with each open operand written as a token whose value is the one supplied: the
+// parse of a text depends on which of its characters are blanks or operators, never on what the
+// operand tokens hold.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "interpreter/core/evaluator/postfix_operations.h"
+#include "interpreter/core/evaluator/value_stack.h"
+#include "text/regional_settings.h"
+
+namespace zelta {
+
+class CompiledExpression {
+ public:
+  static constexpr char kOpenOperand = '\x01';
+
+  static CompiledExpression Compile(std::string_view infix, const RegionalSettings& settings);
+
+  // The value with open operand k taken as openOperands[k]; nothing when the evaluation fails.
+  std::optional<double> Run(std::span<const double> openOperands) const;
+
+ private:
+  enum class StepKind : uint8_t { kConstant, kOpenOperand, kOperator, kFunction, kFailure };
+  struct Step {
+    StepKind kind;
+    bool negated = false;
+    char op = '\0';
+    uint32_t openOperand = 0;
+    double constant = 0;
+    PostfixFunction function = nullptr;
+  };
+  friend class StepRecorder;
+
+  bool Push(double value) const { return stack_.Push(value); }
+
+  std::vector<Step> steps_;
+  mutable ValueStack stack_;
+};
+
+}  // namespace zelta
