@@ -242,9 +242,13 @@ bool SubstitutionTemplate::ComputeDirectly(const VariableList& publics, const Va
   for (size_t k = 0; k < slots_.size(); ++k) {
     const std::string& value = VariableOf(slots_[k], publics, frame).value();
     if (!IsPlainNumber(value, settings.decimalSeparator)) return false;
-    token = value;
-    std::replace(token.begin(), token.end(), '.', settings.decimalSeparator);
-    const std::optional<double> operand = OperandValue(token, settings);
+    std::string_view operandText = value;
+    if (value.find('.') != std::string::npos && settings.decimalSeparator != '.') {
+      token = value;
+      std::replace(token.begin(), token.end(), '.', settings.decimalSeparator);
+      operandText = token;
+    }
+    const std::optional<double> operand = OperandValue(operandText, settings);
     if (!operand) return false;
     operands_[k] = *operand;
   }
