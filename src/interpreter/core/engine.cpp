@@ -18,17 +18,30 @@
 namespace zelta {
 namespace {
 
-// Control lines start with IF, ENDIF, FOR or NEXT; other lines are told apart by their first letter.
-bool IsControlInitial(char c) {
-  const char upper = UpperChar(c);
-  return upper == 'I' || upper == 'E' || upper == 'F' || upper == 'N';
+// Control lines start with IF, ENDIF, FOR or NEXT; each of these begins with a letter of its own.
+enum class Control : uint8_t { kNone, kIf, kEndIf, kFor, kNext };
+
+struct ControlWord {
+  std::string_view word;  // with the blank that follows it, where one must
+  Control control;
+};
+
+Control ControlOf(std::string_view line) {
+  if (line.empty()) return Control::kNone;
+  static constexpr ControlWord kIf{"IF ", Control::kIf}, kEndIf{"ENDIF", Control::kEndIf}, kFor{"FOR ", Control::kFor},
+      kNext{"NEXT ", Control::kNext};
+  const ControlWord* candidate = nullptr;
+  switch (UpperChar(line[0])) {
+    case 'I': candidate = &kIf; break;
+    case 'E': candidate = &kEndIf; break;
+    case 'F': candidate = &kFor; break;
+    case 'N': candidate = &kNext; break;
+    default: return Control::kNone;
+  }
+  return StartsWithUpper(line, candidate->word) ? candidate->control : Control::kNone;
 }
 
-bool IsControlLine(std::string_view line) {
-  return !line.empty() && IsControlInitial(line[0]) &&
-         (StartsWithUpper(line, "IF ") || StartsWithUpper(line, "ENDIF") || StartsWithUpper(line, "FOR ") ||
-          StartsWithUpper(line, "NEXT "));
-}
+bool IsControlLine(std::string_view line) { return ControlOf(line) != Control::kNone; }
 
 // The text up to the first blank, and the rest after it.
 std::pair<std::string_view, std::string_view> CutAtBlank(std::string_view text) {
@@ -98,21 +111,25 @@ class Call {
 
   // True when the line was a control line; `i` moves back to a FOR when its loop goes on.
   bool RunControlLine(const std::string& line, size_t& i) {
-    if (line.empty() || !IsControlInitial(line[0])) return false;
-    if (StartsWithUpper(line, "IF ")) {
-      ifStack_.push_back(0);
-      Attempt([&] { ifStack_.back() = EvaluateCondition(interpreter_, Trim(std::string_view(line).substr(3))); });
-    } else if (StartsWithUpper(line, "ENDIF")) {
-      if (!ifStack_.empty())
-        ifStack_.pop_back();
-      else
-        ReportError(interpreter_, messages::kEndIfWithoutIf);
-    } else if (StartsWithUpper(line, "FOR ")) {
-      StartLoop(Trim(std::string_view(line).substr(4)), static_cast<int32_t>(i + 1));
-    } else if (StartsWithUpper(line, "NEXT ")) {
-      NextPass(Trim(std::string_view(line).substr(5)), i);
-    } else {
-      return false;
+    switch (ControlOf(line)) {
+      case Control::kNone:
+        return false;
+      case Control::kIf:
+        ifStack_.push_back(0);
+        Attempt([&] { ifStack_.back() = EvaluateCondition(interpreter_, Trim(std::string_view(line).substr(3))); });
+        break;
+      case Control::kEndIf:
+        if (!ifStack_.empty())
+          ifStack_.pop_back();
+        else
+          ReportError(interpreter_, messages::kEndIfWithoutIf);
+        break;
+      case Control::kFor:
+        StartLoop(Trim(std::string_view(line).substr(4)), static_cast<int32_t>(i + 1));
+        break;
+      case Control::kNext:
+        NextPass(Trim(std::string_view(line).substr(5)), i);
+        break;
     }
     return true;
   }
