@@ -11,8 +11,12 @@
 
 namespace zelta {
 
+// The image is mapped, not read: only the pages that the marker search and the tail touch are
+// brought in, and nothing is copied.
 std::optional<std::string> LoadProgram(Interpreter& interpreter, std::string_view imagePath) {
-  const std::string image = ResultOr<std::string>({}, [&] { return ReadFileBytes(imagePath); });
+  std::optional<MappedFile> mapped;
+  Attempt([&] { mapped.emplace(imagePath); });
+  const std::string_view image = mapped ? mapped->bytes() : std::string_view();
   const ProgramTail tail = ReadProgramTail(image);
   if (tail.scrambledText.empty()) return std::nullopt;
   const std::string text = UnscrambleText(tail.scrambledText);
