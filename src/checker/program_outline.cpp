@@ -1,6 +1,7 @@
 #include "checker/program_outline.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -166,10 +167,14 @@ std::string_view ArgumentText(std::string_view text) {
   return blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank + 1));
 }
 
+// The spans follow one another without overlapping, so only the last one that starts before the
+// line can hold it.
 int ProgramOutline::FunctionOf(size_t line) const {
-  for (size_t f = 0; f < functions.size(); ++f)
-    if (line > functions[f].header && line < functions[f].end) return static_cast<int>(f);
-  return -1;
+  const auto after = std::ranges::upper_bound(functions, line, {}, [](const FunctionSpan& f) { return f.header; });
+  if (after == functions.begin()) return -1;
+  const auto candidate = std::prev(after);
+  if (line <= candidate->header || line >= candidate->end) return -1;
+  return static_cast<int>(candidate - functions.begin());
 }
 
 bool ProgramOutline::IsPublic(std::string_view name) const {

@@ -70,36 +70,31 @@ void NumberFunctionHeader(std::string& entry, BuildData& data) {
   entry = "FUNCTION $" + code + " " + parameters;
 }
 
-CallReplacer::CallReplacer(const std::vector<FunctionCodeRecord>& table) : table_(table) {
-  for (size_t i = 0; i < table.size(); ++i) {
-    if (table[i].name.empty()) continue;
-    lastRecordOfName_[table[i].name] = i;
-    longestName_ = std::max(longestName_, table[i].name.size());
-  }
+namespace {
+
+std::vector<std::string_view> NamesOf(const std::vector<FunctionCodeRecord>& table) {
+  std::vector<std::string_view> names;
+  names.reserve(table.size());
+  for (const FunctionCodeRecord& record : table) names.push_back(record.name);
+  return names;
 }
+
+}  // namespace
+
+CallReplacer::CallReplacer(const std::vector<FunctionCodeRecord>& table) : table_(table), names_(NamesOf(table)) {}
 
 void CallReplacer::Replace(std::string& entry) const {
   const size_t equals = entry.find('=');
   const size_t quote = entry.find('"');
-  std::string head;
-  std::string_view rhs;
-  if (equals == std::string::npos || quote == std::string::npos || equals < quote) {
-    const size_t headLength = equals == std::string::npos ? 0 : equals + 1;
-    head = Trim(std::string_view(entry).substr(0, headLength));
-    rhs = Trim(std::string_view(entry).substr(headLength));
-  } else {
-    rhs = Trim(entry);
-  }
+  const bool assignment = equals != std::string::npos && (quote == std::string::npos || equals < quote);
+  const size_t headLength = assignment ? equals + 1 : 0;
+  const std::string_view rhs = Trim(std::string_view(entry).substr(headLength));
   // Every record whose name is a prefix of the right-hand side matches; the last one decides.
-  const std::string upperPrefix = ToUpper(rhs.substr(0, longestName_));
-  std::optional<size_t> winner;
-  for (size_t length = 1; length <= upperPrefix.size(); ++length) {
-    const auto it = lastRecordOfName_.find(upperPrefix.substr(0, length));
-    if (it != lastRecordOfName_.end() && (!winner || it->second > *winner)) winner = it->second;
-  }
+  const std::optional<size_t> winner = names_.LastNameStarting(rhs);
   if (!winner) return;
   const FunctionCodeRecord& record = table_[*winner];
-  entry = head + "$" + record.code + std::string(rhs.substr(record.name.size()));
+  entry = std::string(Trim(std::string_view(entry).substr(0, headLength))) + "$" + record.code +
+          std::string(rhs.substr(record.name.size()));
 }
 
 void RewriteAssignment(std::string& entry, char decimalSeparator) {
