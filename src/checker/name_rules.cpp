@@ -87,8 +87,9 @@ void CheckNamesInStoredTexts(const std::vector<ProgramLine>& lines, const Progra
                              std::vector<Diagnostic>& out) {
   for (size_t i = 0; i < lines.size(); ++i) {
     const auto literal = StoredLiteral(lines[i].text);
+    if (!literal) continue;
     const int function = outline.FunctionOf(i);
-    if (!literal || function < 0) continue;
+    if (function < 0) continue;
     const std::vector<const Variable*> visible = VisibleIn(function, outline);
     const auto holder = std::ranges::find_if(visible, [&](const Variable* v) { return v->name == literal->first; });
     if (holder == visible.end()) continue;

@@ -16,9 +16,10 @@ Diagnostic ReadFailure(const std::string& file, size_t line, size_t column, cons
   return {file, line, column, Severity::Error, "Z018", DescribeFailure(failure)};
 }
 
-void AddLines(const SourceFile& file, std::vector<ProgramLine>& lines) {
+void AddLines(SourceFile file, std::vector<ProgramLine>& lines) {
+  lines.reserve(lines.size() + file.lines.size());
   for (size_t i = 0; i < file.lines.size(); ++i)
-    if (IsLinkedLine(file.lines[i])) lines.push_back({file.path, i + 1, file.indents[i], file.lines[i]});
+    if (IsLinkedLine(file.lines[i])) lines.push_back({file.path, i + 1, file.indents[i], std::move(file.lines[i])});
 }
 
 void AddLibrary(const ProgramLine& include, const std::string& name, const std::string& toolFolder,
@@ -52,12 +53,13 @@ ProgramLines LinkProgramLines(const std::string& source, ReadProject readProject
     return program;
   }
   std::vector<ProgramLine> projectLines;
-  AddLines(project, projectLines);
-  for (const ProgramLine& line : projectLines) {
+  AddLines(std::move(project), projectLines);
+  program.lines.reserve(projectLines.size());
+  for (ProgramLine& line : projectLines) {
     if (const auto name = IncludedLibraryName(line.text))
       AddLibrary(line, *name, toolFolder, sourceFolder, program);
     else
-      program.lines.push_back(line);
+      program.lines.push_back(std::move(line));
   }
   return program;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
-#include <set>
+#include <unordered_set>
 
 #include "text/cp1251_case.h"
 #include "text/trim.h"
@@ -81,10 +81,25 @@ std::vector<Declaration> Declarations(const std::vector<ProgramLine>& lines, con
   return declarations;
 }
 
+// A name in a function (-1: the publics), hashed: the sets below are asked once per declaration.
+struct ScopedName {
+  int function;
+  std::string_view name;
+  bool operator==(const ScopedName&) const = default;
+};
+
+struct ScopedNameHash {
+  size_t operator()(const ScopedName& n) const {
+    return std::hash<std::string_view>{}(n.name) ^ static_cast<size_t>(n.function + 1) * 0x9E3779B97F4A7C15u;
+  }
+};
+
+using ScopedNames = std::unordered_set<ScopedName, ScopedNameHash>;
+
 // A loop variable is public unless its function has a local of that name; an assigned name is
 // the public variable when one is declared, else a local.
-bool DeclaresPublic(const Declaration& d, const std::set<std::string>& publics,
-                    const std::set<std::pair<int, std::string>>& locals) {
+bool DeclaresPublic(const Declaration& d, const std::unordered_set<std::string_view>& publics,
+                    const ScopedNames& locals) {
   switch (d.kind) {
     case Declared::Public: return true;
     case Declared::Param:
@@ -96,8 +111,8 @@ bool DeclaresPublic(const Declaration& d, const std::set<std::string>& publics,
 }
 
 std::vector<Variable> Variables(const std::vector<Declaration>& declarations) {
-  std::set<std::string> publics;
-  std::set<std::pair<int, std::string>> locals;
+  std::unordered_set<std::string_view> publics;
+  ScopedNames locals;
   for (const Declaration& d : declarations) {
     if (d.kind == Declared::Public) publics.insert(d.name);
     if (d.kind == Declared::Param || d.kind == Declared::Local) locals.insert({d.function, d.name});
@@ -105,7 +120,7 @@ std::vector<Variable> Variables(const std::vector<Declaration>& declarations) {
   for (const Declaration& d : declarations)
     if (d.kind == Declared::Assigned && !publics.contains(d.name)) locals.insert({d.function, d.name});
   std::vector<Variable> variables;
-  std::set<std::pair<int, std::string>> seen;
+  ScopedNames seen;
   for (const Declaration& d : declarations) {
     const bool isPublic = DeclaresPublic(d, publics, locals);
     const int owner = isPublic ? -1 : d.function;
