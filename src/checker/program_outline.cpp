@@ -1,10 +1,11 @@
 #include "checker/program_outline.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
-#include <map>
 #include <unordered_set>
 
+#include "builder/core/keyword_prefix.h"
 #include "text/cp1251_case.h"
 #include "text/trim.h"
 
@@ -30,13 +31,18 @@ std::pair<std::string, size_t> FirstArgument(std::string_view text) {
 }
 
 // The keyword statements that declare or set the variable named by their first argument.
-const std::map<std::string, Declared>& DeclaringStatements() {
-  static const std::map<std::string, Declared> statements{
-      {"VAR", Declared::Local},     {"PUBLIC", Declared::Public}, {"SET", Declared::Assigned},
-      {"MOVX", Declared::Assigned}, {"READ", Declared::Assigned},
-  };
-  return statements;
-}
+struct DeclaringStatement {
+  std::string_view keyword;
+  Declared kind;
+};
+
+constexpr std::array<DeclaringStatement, 5> kDeclaringStatements = {{
+    {"VAR", Declared::Local},
+    {"PUBLIC", Declared::Public},
+    {"SET", Declared::Assigned},
+    {"MOVX", Declared::Assigned},
+    {"READ", Declared::Assigned},
+}};
 
 void AddParameters(const ProgramLine& header, int function, size_t line, std::vector<Declaration>& out) {
   const std::string_view text = header.text;
@@ -64,10 +70,11 @@ void AddDeclaration(const ProgramLine& line, int function, size_t index, std::ve
   } else if (const auto assignment = AssignmentOf(text)) {
     const std::string_view name = Trim(text.substr(0, assignment->equals));
     out.push_back({assignment->name, Declared::Assigned, function, index, static_cast<size_t>(name.data() - text.data())});
-  } else if (const auto statement = DeclaringStatements().find(ToUpper(FirstWord(text)));
-             statement != DeclaringStatements().end()) {
+  } else if (const auto statement = std::ranges::find_if(
+                 kDeclaringStatements, [word = FirstWord(text)](const DeclaringStatement& s) { return IsKeyword(word, s.keyword); });
+             statement != kDeclaringStatements.end()) {
     const auto [name, position] = FirstArgument(text);
-    if (!name.empty()) out.push_back({name, statement->second, function, index, position});
+    if (!name.empty()) out.push_back({name, statement->kind, function, index, position});
   }
 }
 
@@ -112,7 +119,7 @@ bool DeclaresPublic(const Declaration& d, const std::unordered_set<std::string_v
 
 std::vector<Variable> Variables(const std::vector<Declaration>& declarations) {
   std::unordered_set<std::string_view> publics;
-  ScopedNames locals;
+  ScopedNames locals(declarations.size());
   for (const Declaration& d : declarations) {
     if (d.kind == Declared::Public) publics.insert(d.name);
     if (d.kind == Declared::Param || d.kind == Declared::Local) locals.insert({d.function, d.name});
@@ -120,7 +127,7 @@ std::vector<Variable> Variables(const std::vector<Declaration>& declarations) {
   for (const Declaration& d : declarations)
     if (d.kind == Declared::Assigned && !publics.contains(d.name)) locals.insert({d.function, d.name});
   std::vector<Variable> variables;
-  ScopedNames seen;
+  ScopedNames seen(declarations.size());
   for (const Declaration& d : declarations) {
     const bool isPublic = DeclaresPublic(d, publics, locals);
     const int owner = isPublic ? -1 : d.function;
@@ -153,14 +160,14 @@ std::vector<FunctionSpan> Functions(const std::vector<ProgramLine>& lines) {
 
 }  // namespace
 
-bool IsFunctionHeader(std::string_view text) { return StartsWithUpper(text, "FUNCTION"); }
-bool IsFunctionEnd(std::string_view text) { return StartsWithUpper(text, "ENDFUNC"); }
-bool IsIfLine(std::string_view text) { return StartsWithUpper(text, "IF "); }
-bool IsEndIfLine(std::string_view text) { return StartsWithUpper(text, "ENDIF"); }
-bool IsForLine(std::string_view text) { return StartsWithUpper(text, "FOR "); }
+bool IsFunctionHeader(std::string_view text) { return StartsWithKeyword(text, "FUNCTION"); }
+bool IsFunctionEnd(std::string_view text) { return StartsWithKeyword(text, "ENDFUNC"); }
+bool IsIfLine(std::string_view text) { return StartsWithKeyword(text, "IF "); }
+bool IsEndIfLine(std::string_view text) { return StartsWithKeyword(text, "ENDIF"); }
+bool IsForLine(std::string_view text) { return StartsWithKeyword(text, "FOR "); }
 
 std::optional<std::string> NextLineVariable(std::string_view text) {
-  if (!StartsWithUpper(text, "NEXT ")) return std::nullopt;
+  if (!StartsWithKeyword(text, "NEXT ")) return std::nullopt;
   const std::string_view name = Trim(text.substr(5));
   if (name.empty()) return std::nullopt;
   return ToUpper(name);

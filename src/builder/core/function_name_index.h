@@ -1,14 +1,13 @@
 // The function names of a program, looked up by the start of a line: which name, upper-cased,
-// begins the text. A line costs one hash lookup per distinct name length, however many functions
-// the program has.
+// begins the text. The text's first characters are upper-cased and hashed once, and the table is
+// asked only at the lengths that some name has, however many functions the program has.
 #pragma once
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zelta {
@@ -22,13 +21,18 @@ class FunctionNameIndex {
   std::optional<size_t> LastNameStarting(std::string_view text) const;
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  struct Name {
+    std::string text;
+    uint64_t hash = 0;
+    size_t lastPosition = 0;
   };
 
-  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> lastPositionOfName_;
-  std::vector<size_t> lengths_;  // the names' distinct lengths, shortest first
+  // The slot of `text` (hashed to `hash`): the one holding it, or the empty one where it belongs.
+  size_t SlotOf(std::string_view text, uint64_t hash) const;
+
+  std::vector<Name> names_;         // each distinct name once
+  std::vector<uint32_t> slots_;     // open addressing: index into names_ + 1, 0 when empty
+  std::vector<bool> isNameLength_;  // by length: whether some name is that long
 };
 
 }  // namespace zelta

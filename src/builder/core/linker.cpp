@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "builder/core/build_messages.h"
+#include "builder/core/keyword_prefix.h"
 #include "image/function_code.h"
 #include "limits/limits.h"
 #include "numbers/numeric_literal.h"
@@ -39,7 +40,7 @@ std::string JoinWithCrLf(const std::vector<std::string>& entries) {
 }
 
 std::optional<std::string> IncludedLibraryName(std::string_view entry) {
-  if (!StartsWithUpper(entry, "#INCLUDE") || entry.size() <= 9) return std::nullopt;
+  if (!StartsWithKeyword(entry, "#INCLUDE") || entry.size() <= 9) return std::nullopt;
   return std::string(entry.substr(9));
 }
 
@@ -48,7 +49,7 @@ bool IsLinkedLine(std::string_view line) {
 }
 
 void NumberFunctionHeader(std::string& entry, BuildData& data) {
-  if (!StartsWithUpper(entry, "FUNCTION")) return;
+  if (!StartsWithKeyword(entry, "FUNCTION")) return;
   if (data.functionCodes.size() >= static_cast<size_t>(kMaxFunctionCount))
     throw NumberedError(kOverflow, {}, build_messages::TooManyFunctions());
   const std::string_view rest = std::string_view(entry).substr(8);
@@ -100,7 +101,7 @@ void CallReplacer::Replace(std::string& entry) const {
 void RewriteAssignment(std::string& entry, char decimalSeparator) {
   const size_t equals = entry.find('=');
   if (equals == std::string::npos) return;
-  if (StartsWithUpper(entry, "IF ") || StartsWithUpper(entry, "FOR ")) return;
+  if (StartsWithKeyword(entry, "IF ") || StartsWithKeyword(entry, "FOR ")) return;
   const size_t quote = entry.find('"');
   if (quote != std::string::npos && quote < equals) return;
   const std::string name = ToUpper(Trim(std::string_view(entry).substr(0, equals)));
