@@ -133,10 +133,9 @@ std::vector<Variable> Variables(const std::vector<Declaration>& declarations) {
     const int owner = isPublic ? -1 : d.function;
     if (seen.insert({owner, d.name}).second) variables.push_back({d.name, isPublic, owner, d.line, d.position});
   }
-  // Publics first, as expressions search them first; then each function's locals, parameters first.
-  std::stable_sort(variables.begin(), variables.end(), [](const Variable& a, const Variable& b) {
-    return std::pair(!a.isPublic, a.function) < std::pair(!b.isPublic, b.function);
-  });
+  // Publics first, as expressions search them first; then each function's locals, parameters
+  // first. The declarations come function by function, so the locals are in that order already.
+  std::stable_partition(variables.begin(), variables.end(), [](const Variable& v) { return v.isPublic; });
   return variables;
 }
 
