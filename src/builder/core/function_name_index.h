@@ -1,12 +1,12 @@
 // The function names of a program, looked up by the start of a line: which name, upper-cased,
-// begins the text. The text's first characters are upper-cased and hashed once, and the table is
-// asked only at the lengths that some name has, however many functions the program has.
+// begins the text. The names form a tree of characters (a trie) whose edges are kept in one hash
+// table, so a line costs one lookup per character of its longest matching start, however many
+// functions the program has.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,18 +21,23 @@ class FunctionNameIndex {
   std::optional<size_t> LastNameStarting(std::string_view text) const;
 
  private:
-  struct Name {
-    std::string text;
-    uint64_t hash = 0;
-    size_t lastPosition = 0;
+  static constexpr uint32_t kNoName = UINT32_MAX;
+
+  // The edge from a node to its child by one character; `child` 0 marks an empty slot, as the
+  // root (node 0) is nobody's child.
+  struct Edge {
+    uint32_t parent = 0;
+    uint32_t child = 0;
+    unsigned char character = 0;
   };
 
-  // The slot of `text` (hashed to `hash`): the one holding it, or the empty one where it belongs.
-  size_t SlotOf(std::string_view text, uint64_t hash) const;
+  size_t SlotOf(uint32_t parent, unsigned char character) const;
+  uint32_t ChildOf(uint32_t parent, unsigned char character) const;  // 0 when there is none
+  uint32_t AddChild(uint32_t parent, unsigned char character);
 
-  std::vector<Name> names_;         // each distinct name once
-  std::vector<uint32_t> slots_;     // open addressing: index into names_ + 1, 0 when empty
-  std::vector<bool> isNameLength_;  // by length: whether some name is that long
+  std::vector<uint32_t> lastPositionAt_;  // per node: where its name last stands, or kNoName
+  std::vector<Edge> edges_;               // open addressing, at most half full
+  unsigned hashShift_ = 0;                // 64 - log2(edges_.size())
 };
 
 }  // namespace zelta
