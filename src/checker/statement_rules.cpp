@@ -2,6 +2,7 @@
 #include <set>
 
 #include "builder/core/function_name_index.h"
+#include "builder/core/keyword_prefix.h"
 #include "checker/checker_messages.h"
 #include "checker/rules.h"
 #include "checker/statement_keywords.h"
@@ -67,10 +68,12 @@ void CheckCapturedCall(const ProgramLine& line, const CalledFunctions& calls, st
                                ": её имя — начало этого слова"_cp1251)));
 }
 
-bool IsKnownWord(const std::string& upperWord, std::string_view line, const ProgramOutline& outline,
+bool IsKnownWord(std::string_view word, std::string_view line, const ProgramOutline& outline,
                  const CalledFunctions& calls) {
-  return std::ranges::find(kStatementKeywords, upperWord) != kStatementKeywords.end() || calls.At(line) != nullptr ||
-         std::ranges::any_of(outline.variables, [&](const Variable& v) { return v.name == upperWord; });
+  if (std::ranges::any_of(kStatementKeywords, [word](std::string_view k) { return IsKeyword(word, k); })) return true;
+  if (calls.At(line) != nullptr) return true;
+  const std::string upperWord = ToUpper(word);
+  return std::ranges::any_of(outline.variables, [&](const Variable& v) { return v.name == upperWord; });
 }
 
 bool IsStatementLine(std::string_view text) {
@@ -82,7 +85,7 @@ void CheckUnknownKeyword(const ProgramLine& line, const ProgramOutline& outline,
                          std::vector<Diagnostic>& out) {
   if (!IsStatementLine(line.text) || line.text.empty() || !(IsLetter(line.text.front()) || line.text.front() == '_')) return;
   const std::string_view word = FirstWord(line.text);
-  if (IsKnownWord(ToUpper(word), line.text, outline, calls)) return;
+  if (IsKnownWord(word, line.text, outline, calls)) return;
   out.push_back(FindingAt(line, 0, Severity::Warning, "Z008",
                           Join("«"_cp1251, word,
                                "» — не оператор и не функция программы: строка будет только вычислена как значение"_cp1251)));
