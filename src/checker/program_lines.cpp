@@ -17,9 +17,10 @@ Diagnostic ReadFailure(const std::string& file, size_t line, size_t column, cons
 }
 
 void AddLines(SourceFile file, std::vector<ProgramLine>& lines) {
+  const auto path = std::make_shared<const std::string>(std::move(file.path));
   lines.reserve(lines.size() + file.lines.size());
   for (size_t i = 0; i < file.lines.size(); ++i)
-    if (IsLinkedLine(file.lines[i])) lines.push_back({file.path, i + 1, file.indents[i], std::move(file.lines[i])});
+    if (IsLinkedLine(file.lines[i])) lines.push_back({path, i + 1, file.indents[i], std::move(file.lines[i])});
 }
 
 void AddLibrary(const ProgramLine& include, const std::string& name, const std::string& toolFolder,
@@ -31,9 +32,9 @@ void AddLibrary(const ProgramLine& include, const std::string& name, const std::
   } catch (const NumberedError& failure) {
     const bool missing = failure.number() == kFileNotFound || failure.number() == kPathNotFound;
     program.failures.push_back(
-        missing ? Diagnostic{include.file, include.line, column, Severity::Error, "Z017",
+        missing ? Diagnostic{*include.file, include.line, column, Severity::Error, "Z017",
                              checker_messages::LibraryNotFound(name, LibraryPlaces(name, toolFolder, sourceFolder))}
-                : ReadFailure(include.file, include.line, column, failure));
+                : ReadFailure(*include.file, include.line, column, failure));
   }
 }
 
