@@ -7,10 +7,7 @@
 namespace zelta {
 
 FunctionNameIndex::FunctionNameIndex(const std::vector<std::string_view>& upperNames) {
-  size_t characters = 0;
-  for (const std::string_view name : upperNames) characters += name.size();
-  edges_.resize(std::bit_ceil(characters * 2 + 2));
-  hashShift_ = 64 - static_cast<unsigned>(std::countr_zero(edges_.size()));
+  Resize(std::bit_ceil(upperNames.size() * 4 + 4));
   lastPositionAt_.push_back(kNoName);
   for (size_t position = 0; position < upperNames.size(); ++position) {
     if (upperNames[position].empty()) continue;
@@ -38,10 +35,20 @@ uint32_t FunctionNameIndex::ChildOf(uint32_t parent, unsigned char character) co
 }
 
 uint32_t FunctionNameIndex::AddChild(uint32_t parent, unsigned char character) {
+  // Names sharing their starts share nodes, so the table grows with the nodes, kept half empty.
+  if (lastPositionAt_.size() * 2 >= edges_.size()) Resize(edges_.size() * 2);
   const auto child = static_cast<uint32_t>(lastPositionAt_.size());
   lastPositionAt_.push_back(kNoName);
   edges_[SlotOf(parent, character)] = {parent, child, character};
   return child;
+}
+
+void FunctionNameIndex::Resize(size_t slots) {
+  std::vector<Edge> edges(slots);
+  edges_.swap(edges);
+  hashShift_ = 64 - static_cast<unsigned>(std::countr_zero(slots));
+  for (const Edge& edge : edges)
+    if (edge.child != 0) edges_[SlotOf(edge.parent, edge.character)] = edge;
 }
 
 std::optional<size_t> FunctionNameIndex::LastNameStarting(std::string_view text) const {

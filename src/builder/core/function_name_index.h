@@ -34,6 +34,7 @@ class FunctionNameIndex {
   size_t SlotOf(uint32_t parent, unsigned char character) const;
   uint32_t ChildOf(uint32_t parent, unsigned char character) const;  // 0 when there is none
   uint32_t AddChild(uint32_t parent, unsigned char character);
+  void Resize(size_t slots);  // a power of two
 
   std::vector<uint32_t> lastPositionAt_;  // per node: where its name last stands, or kNoName
   std::vector<Edge> edges_;               // open addressing, at most half full

@@ -67,7 +67,7 @@ void NumberFunctionHeader(std::string& entry, BuildData& data) {
   name = ToUpper(name);
   const std::string code = MakeFunctionCode(static_cast<int>(data.functionCodes.size()) + 1);
   if (name == "MAIN") data.entryCode = code;
-  data.functionCodes.push_back({name, code});
+  data.functionCodes.push_back({std::move(name), code});
   entry = "FUNCTION $" + code + " " + parameters;
 }
 
