@@ -6,8 +6,9 @@
 #
 #   bench/builder/compare_builders.sh OLD_BUILD_EXE NEW_BUILD_EXE [RUNS]
 #
-# The two programs are copied into one folder per project, with the Zelta.dat found beside the
-# new one, so that both read the same files by the same paths. RUNS: 41.
+# Both first build each project in one folder, where they must give the same image and the same
+# checker output; then each is timed in a folder of its own, holding it as build.exe beside a copy
+# of the Zelta.dat found next to the new one. RUNS: 41.
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -48,21 +49,26 @@ write_library_project() {
 }
 
 projects=(calls libraries)
+sides=(old new)
+# Folders: <project>/ holds both programs for the comparison, <project>-<side>/ one for timing.
 for project in "${projects[@]}"; do
-  folder="$scratch/$project"
-  mkdir -p "$folder/LIB"
-  cp "$old_exe" "$folder/old.exe"
-  cp "$new_exe" "$folder/new.exe"
-  cp "$stub" "$folder/"
-  if [ "$project" = calls ]; then write_calls_project > "$folder/BUILD_"; else write_library_project "$folder"; fi
+  for folder in "$scratch/$project" "$scratch/$project-old" "$scratch/$project-new"; do
+    mkdir -p "$folder/LIB"
+    cp "$stub" "$folder/"
+    if [ "$project" = calls ]; then write_calls_project > "$folder/BUILD_"; else write_library_project "$folder"; fi
+  done
+  cp "$old_exe" "$scratch/$project/old.exe"
+  cp "$new_exe" "$scratch/$project/new.exe"
+  cp "$old_exe" "$scratch/$project-old/build.exe"
+  cp "$new_exe" "$scratch/$project-new/build.exe"
 done
 
-# The command of a form for one of the two programs.
+# The command of a form.
 command_of() {
   case "$1" in
-    "command line") echo "./$2 BUILD_ -o out.exe" ;;
-    check) echo "./$2 --check BUILD_" ;;
-    hand-off) echo "./$2" ;;
+    "command line") echo "./build.exe BUILD_ -o out.exe" ;;
+    check) echo "./build.exe --check BUILD_" ;;
+    hand-off) echo "./build.exe" ;;
   esac
 }
 forms=("command line" check hand-off)
@@ -70,7 +76,7 @@ forms=("command line" check hand-off)
 # Same images and same findings from both, or no table.
 for project in "${projects[@]}"; do
   cd "$scratch/$project"
-  for side in old new; do
+  for side in "${sides[@]}"; do
     ./$side.exe BUILD_ -o "$side-out.exe" 2> "$side-check.txt"
     ./$side.exe --check BUILD_ 2>> "$side-check.txt" || true
   done
@@ -97,8 +103,8 @@ for project in "${projects[@]}"; do
   for form in "${forms[@]}"; do
     old_times=() new_times=()
     for _ in $(seq 1 "$runs"); do
-      old_times+=("$(time_once "$scratch/$project" "$(command_of "$form" old.exe)")")
-      new_times+=("$(time_once "$scratch/$project" "$(command_of "$form" new.exe)")")
+      old_times+=("$(time_once "$scratch/$project-old" "$(command_of "$form")")")
+      new_times+=("$(time_once "$scratch/$project-new" "$(command_of "$form")")")
     done
     old="$(printf '%s\n' "${old_times[@]}" | median)" new="$(printf '%s\n' "${new_times[@]}" | median)"
     awk -v p="$project" -v f="$form" -v o="$old" -v n="$new" -v r="$runs" \

@@ -1,5 +1,7 @@
 #include "checker/program_lines.h"
 
+#include <algorithm>
+
 #include "builder/core/library_path.h"
 #include "builder/core/linker.h"
 #include "builder/core/source_reader.h"
@@ -18,7 +20,9 @@ Diagnostic ReadFailure(const std::string& file, size_t line, size_t column, cons
 
 void AddLines(SourceFile file, std::vector<ProgramLine>& lines) {
   const auto path = std::make_shared<const std::string>(std::move(file.path));
-  lines.reserve(lines.size() + file.lines.size());
+  // Room for the file's lines, growing geometrically however many libraries follow.
+  const size_t needed = lines.size() + file.lines.size();
+  if (lines.capacity() < needed) lines.reserve(std::max(needed, 2 * lines.capacity()));
   for (size_t i = 0; i < file.lines.size(); ++i)
     if (IsLinkedLine(file.lines[i])) lines.push_back({path, i + 1, file.indents[i], std::move(file.lines[i])});
 }

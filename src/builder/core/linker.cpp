@@ -54,21 +54,17 @@ void NumberFunctionHeader(std::string& entry, BuildData& data) {
     throw NumberedError(kOverflow, {}, build_messages::TooManyFunctions());
   const std::string_view rest = std::string_view(entry).substr(8);
   const size_t brace = rest.find('{');
-  std::string name;
-  std::string parameters;
-  if (brace == std::string_view::npos) {
-    name = Trim(rest);
-    parameters = "{}";
-  } else {
-    name = Trim(rest.substr(0, brace));
-    parameters = Trim(rest.substr(brace));
-    if (parameters.find('}') == std::string::npos) parameters += '}';
-  }
-  name = ToUpper(name);
+  std::string name = ToUpper(Trim(rest.substr(0, brace)));
+  const std::string_view parameters = brace == std::string_view::npos ? "{}" : Trim(rest.substr(brace));
+  const bool closed = parameters.find('}') != std::string_view::npos;
   const std::string code = MakeFunctionCode(static_cast<int>(data.functionCodes.size()) + 1);
   if (name == "MAIN") data.entryCode = code;
   data.functionCodes.push_back({std::move(name), code});
-  entry = "FUNCTION $" + code + " " + parameters;
+  std::string header;
+  header.reserve(11 + code.size() + parameters.size());
+  header.append("FUNCTION $").append(code).append(" ").append(parameters);
+  if (!closed) header += '}';
+  entry = std::move(header);
 }
 
 namespace {
