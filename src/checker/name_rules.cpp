@@ -113,7 +113,8 @@ void CheckIncrements(const std::vector<ProgramLine>& lines, const ProgramOutline
                      std::vector<Diagnostic>& out) {
   for (const ProgramLine& line : lines) {
     const std::string_view word = FirstWord(line.text);
-    const auto keyword = std::ranges::find_if(kCountingStatements, [word](std::string_view k) { return IsKeyword(word, k); });
+    const auto keyword =
+        std::ranges::find_if(kCountingStatements, [word](std::string_view k) { return IsKeyword(word, k); });
     if (keyword == kCountingStatements.end()) continue;
     const std::string_view arguments = ArgumentText(line.text);
     const std::string name = ToUpper(arguments.substr(0, arguments.find(',')));

@@ -70,8 +70,10 @@ void AddDeclaration(const ProgramLine& line, int function, size_t index, std::ve
   } else if (const auto assignment = AssignmentOf(text)) {
     const std::string_view name = Trim(text.substr(0, assignment->equals));
     out.push_back({assignment->name, Declared::Assigned, function, index, static_cast<size_t>(name.data() - text.data())});
-  } else if (const auto statement = std::ranges::find_if(
-                 kDeclaringStatements, [word = FirstWord(text)](const DeclaringStatement& s) { return IsKeyword(word, s.keyword); });
+  } else if (const auto statement = std::ranges::find_if(kDeclaringStatements,
+                                                         [word = FirstWord(text)](const DeclaringStatement& s) {
+                                                           return IsKeyword(word, s.keyword);
+                                                         });
              statement != kDeclaringStatements.end()) {
     const auto [name, position] = FirstArgument(text);
     if (!name.empty()) out.push_back({name, statement->kind, function, index, position});

@@ -30,7 +30,8 @@ std::optional<size_t> ReferenceLastName(const std::vector<std::string>& names, s
 std::string ReferenceReplace(const std::vector<FunctionCodeRecord>& table, const std::string& entry) {
   const size_t equals = entry.find('=');
   const size_t quote = entry.find('"');
-  const size_t headLength = equals != std::string::npos && (quote == std::string::npos || equals < quote) ? equals + 1 : 0;
+  const bool assignment = equals != std::string::npos && (quote == std::string::npos || equals < quote);
+  const size_t headLength = assignment ? equals + 1 : 0;
   const std::string_view rhs = Trim(std::string_view(entry).substr(headLength));
   std::vector<std::string> names;
   for (const FunctionCodeRecord& record : table) names.push_back(record.name);
@@ -131,7 +132,8 @@ TEST(CallReplacer, AgreesWithTheRuleOnGeneratedNamesAndLines) {
   for (unsigned seed = 1; seed <= 500; ++seed) {
     NameGenerator generate(seed);
     std::vector<FunctionCodeRecord> table;
-    for (const std::string& name : generate.Names()) table.push_back({name, "<" + std::to_string(table.size() + 1) + ">"});
+    for (const std::string& name : generate.Names())
+      table.push_back({name, "<" + std::to_string(table.size() + 1) + ">"});
     std::vector<std::string> names;
     for (const FunctionCodeRecord& record : table) names.push_back(record.name);
     const CallReplacer calls(table);
