@@ -1,5 +1,6 @@
 // build.exe as its starters run it, from the start of its process to its end: a build of the
-// 30,000-character project in tty mode, and a start without a hand-off file.
+// 30,000-character project in tty mode, the same project built and checked from the command
+// line, and a start without a hand-off file.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -33,16 +34,18 @@ struct BuilderRun {
   double cpuSeconds = 0;  // user and system time of the Builder's process
 };
 
-// Runs build.exe in tty mode.
-BuilderRun RunBuilder(const std::string& builder) {
+// Runs build.exe in tty mode with the given arguments.
+BuilderRun RunBuilder(const std::string& builder, const std::vector<std::string>& arguments) {
   std::vector<std::string> settings = {"ZELTA_UI=tty"};
   for (char** variable = environ; *variable; ++variable) settings.emplace_back(*variable);
   std::vector<char*> env;
   for (std::string& setting : settings) env.push_back(setting.data());
   env.push_back(nullptr);
-  char* argv[] = {const_cast<char*>(builder.c_str()), nullptr};
+  std::vector<char*> argv = {const_cast<char*>(builder.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, builder.c_str(), nullptr, nullptr, argv, env.data()) != 0) throw std::runtime_error("spawn");
+  if (posix_spawn(&pid, builder.c_str(), nullptr, nullptr, argv.data(), env.data()) != 0) throw std::runtime_error("spawn");
   int status = 0;
   struct rusage usage {};
   wait4(pid, &status, 0, &usage);
@@ -52,10 +55,10 @@ BuilderRun RunBuilder(const std::string& builder) {
 
 // Runs build.exe once per iteration; the Builder's own processor time per run as a counter, which
 // a busy machine disturbs less than the elapsed time.
-void RunEachIteration(benchmark::State& state, const std::string& builder) {
+void RunEachIteration(benchmark::State& state, const std::string& builder, const std::vector<std::string>& arguments = {}) {
   double cpuSeconds = 0;
   for (auto _ : state) {
-    const BuilderRun run = RunBuilder(builder);
+    const BuilderRun run = RunBuilder(builder, arguments);
     if (run.exitStatus != 0) state.SkipWithError("build.exe failed");
     cpuSeconds += run.cpuSeconds;
   }
@@ -69,6 +72,21 @@ void BuildProjectAsAProcess(benchmark::State& state) {
   state.counters["image_bytes"] = static_cast<double>(fs::file_size(project.folder() / "BUILD_.EXE"));
 }
 BENCHMARK(BuildProjectAsAProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+// «build.exe BUILD_ -o out.exe»: the checker's warnings, then the build with its source map.
+void BuildFromTheCommandLine(benchmark::State& state) {
+  const ToolchainProject project;
+  const std::string output = (project.folder() / "out.exe").string();
+  RunEachIteration(state, project.builder(), {(project.folder() / "BUILD_").string(), "-o", output});
+  state.counters["image_bytes"] = static_cast<double>(fs::file_size(output));
+}
+BENCHMARK(BuildFromTheCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+void CheckFromTheCommandLine(benchmark::State& state) {
+  const ToolchainProject project;
+  RunEachIteration(state, project.builder(), {"--check", (project.folder() / "BUILD_").string()});
+}
+BENCHMARK(CheckFromTheCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 void StartWithoutHandOffFile(benchmark::State& state) {
   const ToolchainProject project;

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 
+#include "builder/core/keyword_prefix.h"
 #include "checker/checker_messages.h"
 #include "checker/rules.h"
 #include "checker/statement_keywords.h"
@@ -69,8 +71,8 @@ std::optional<std::pair<std::string, size_t>> StoredLiteral(std::string_view tex
     name = assignment->name;
     valueStart = assignment->equals + 1;
   } else {
-    const std::string keyword = ToUpper(FirstWord(text));
-    if (keyword != "VAR" && keyword != "PUBLIC" && keyword != "SET") return std::nullopt;
+    const std::string_view keyword = FirstWord(text);
+    if (!IsKeyword(keyword, "VAR") && !IsKeyword(keyword, "PUBLIC") && !IsKeyword(keyword, "SET")) return std::nullopt;
     const size_t comma = text.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
     name = ToUpper(Trim(ArgumentText(text.substr(0, comma))));
@@ -87,8 +89,9 @@ void CheckNamesInStoredTexts(const std::vector<ProgramLine>& lines, const Progra
                              std::vector<Diagnostic>& out) {
   for (size_t i = 0; i < lines.size(); ++i) {
     const auto literal = StoredLiteral(lines[i].text);
+    if (!literal) continue;
     const int function = outline.FunctionOf(i);
-    if (!literal || function < 0) continue;
+    if (function < 0) continue;
     const std::vector<const Variable*> visible = VisibleIn(function, outline);
     const auto holder = std::ranges::find_if(visible, [&](const Variable* v) { return v->name == literal->first; });
     if (holder == visible.end()) continue;
@@ -103,17 +106,22 @@ void CheckNamesInStoredTexts(const std::vector<ProgramLine>& lines, const Progra
   }
 }
 
+// The statements that count a variable up or down.
+constexpr std::array<std::string_view, 2> kCountingStatements = {"INC", "DEC"};
+
 void CheckIncrements(const std::vector<ProgramLine>& lines, const ProgramOutline& outline,
                      std::vector<Diagnostic>& out) {
   for (const ProgramLine& line : lines) {
-    const std::string keyword = ToUpper(FirstWord(line.text));
-    if (keyword != "INC" && keyword != "DEC") continue;
+    const std::string_view word = FirstWord(line.text);
+    const auto keyword =
+        std::ranges::find_if(kCountingStatements, [word](std::string_view k) { return IsKeyword(word, k); });
+    if (keyword == kCountingStatements.end()) continue;
     const std::string_view arguments = ArgumentText(line.text);
     const std::string name = ToUpper(arguments.substr(0, arguments.find(',')));
     if (name.empty() || outline.IsPublic(name)) continue;
     out.push_back(FindingAt(line, static_cast<size_t>(arguments.data() - line.text.data()),
                             Severity::Warning, "Z015",
-                            Join(keyword, " ищет только общие переменные (PUBLIC), а "_cp1251, name,
+                            Join(*keyword, " ищет только общие переменные (PUBLIC), а "_cp1251, name,
                                  " не объявлена как PUBLIC: будет сообщение «INC: переменная не найдена.»"_cp1251)));
   }
 }

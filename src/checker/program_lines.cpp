@@ -1,5 +1,7 @@
 #include "checker/program_lines.h"
 
+#include <algorithm>
+
 #include "builder/core/library_path.h"
 #include "builder/core/linker.h"
 #include "builder/core/source_reader.h"
@@ -16,9 +18,13 @@ Diagnostic ReadFailure(const std::string& file, size_t line, size_t column, cons
   return {file, line, column, Severity::Error, "Z018", DescribeFailure(failure)};
 }
 
-void AddLines(const SourceFile& file, std::vector<ProgramLine>& lines) {
+void AddLines(SourceFile file, std::vector<ProgramLine>& lines) {
+  const auto path = std::make_shared<const std::string>(std::move(file.path));
+  // Room for the file's lines, growing geometrically however many libraries follow.
+  const size_t needed = lines.size() + file.lines.size();
+  if (lines.capacity() < needed) lines.reserve(std::max(needed, 2 * lines.capacity()));
   for (size_t i = 0; i < file.lines.size(); ++i)
-    if (IsLinkedLine(file.lines[i])) lines.push_back({file.path, i + 1, file.indents[i], file.lines[i]});
+    if (IsLinkedLine(file.lines[i])) lines.push_back({path, i + 1, file.indents[i], std::move(file.lines[i])});
 }
 
 void AddLibrary(const ProgramLine& include, const std::string& name, const std::string& toolFolder,
@@ -30,9 +36,9 @@ void AddLibrary(const ProgramLine& include, const std::string& name, const std::
   } catch (const NumberedError& failure) {
     const bool missing = failure.number() == kFileNotFound || failure.number() == kPathNotFound;
     program.failures.push_back(
-        missing ? Diagnostic{include.file, include.line, column, Severity::Error, "Z017",
+        missing ? Diagnostic{*include.file, include.line, column, Severity::Error, "Z017",
                              checker_messages::LibraryNotFound(name, LibraryPlaces(name, toolFolder, sourceFolder))}
-                : ReadFailure(include.file, include.line, column, failure));
+                : ReadFailure(*include.file, include.line, column, failure));
   }
 }
 
@@ -52,12 +58,13 @@ ProgramLines LinkProgramLines(const std::string& source, ReadProject readProject
     return program;
   }
   std::vector<ProgramLine> projectLines;
-  AddLines(project, projectLines);
-  for (const ProgramLine& line : projectLines) {
+  AddLines(std::move(project), projectLines);
+  program.lines.reserve(projectLines.size());
+  for (ProgramLine& line : projectLines) {
     if (const auto name = IncludedLibraryName(line.text))
       AddLibrary(line, *name, toolFolder, sourceFolder, program);
     else
-      program.lines.push_back(line);
+      program.lines.push_back(std::move(line));
   }
   return program;
 }

@@ -3,6 +3,7 @@
 // and the line it came from.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace zelta {
 
 struct ProgramLine {
-  std::string file;
+  std::shared_ptr<const std::string> file;  // one name shared by the lines of a file
   size_t line = 0;    // from 1
   size_t indent = 0;  // blanks before the text in the file
   std::string text;   // code page 1251, leading blanks dropped

@@ -1,9 +1,11 @@
 #include "checker/program_outline.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <array>
+#include <iterator>
+#include <unordered_set>
 
+#include "builder/core/keyword_prefix.h"
 #include "text/cp1251_case.h"
 #include "text/trim.h"
 
@@ -29,13 +31,18 @@ std::pair<std::string, size_t> FirstArgument(std::string_view text) {
 }
 
 // The keyword statements that declare or set the variable named by their first argument.
-const std::map<std::string, Declared>& DeclaringStatements() {
-  static const std::map<std::string, Declared> statements{
-      {"VAR", Declared::Local},     {"PUBLIC", Declared::Public}, {"SET", Declared::Assigned},
-      {"MOVX", Declared::Assigned}, {"READ", Declared::Assigned},
-  };
-  return statements;
-}
+struct DeclaringStatement {
+  std::string_view keyword;
+  Declared kind;
+};
+
+constexpr std::array<DeclaringStatement, 5> kDeclaringStatements = {{
+    {"VAR", Declared::Local},
+    {"PUBLIC", Declared::Public},
+    {"SET", Declared::Assigned},
+    {"MOVX", Declared::Assigned},
+    {"READ", Declared::Assigned},
+}};
 
 void AddParameters(const ProgramLine& header, int function, size_t line, std::vector<Declaration>& out) {
   const std::string_view text = header.text;
@@ -63,10 +70,13 @@ void AddDeclaration(const ProgramLine& line, int function, size_t index, std::ve
   } else if (const auto assignment = AssignmentOf(text)) {
     const std::string_view name = Trim(text.substr(0, assignment->equals));
     out.push_back({assignment->name, Declared::Assigned, function, index, static_cast<size_t>(name.data() - text.data())});
-  } else if (const auto statement = DeclaringStatements().find(ToUpper(FirstWord(text)));
-             statement != DeclaringStatements().end()) {
+  } else if (const auto statement = std::ranges::find_if(kDeclaringStatements,
+                                                         [word = FirstWord(text)](const DeclaringStatement& s) {
+                                                           return IsKeyword(word, s.keyword);
+                                                         });
+             statement != kDeclaringStatements.end()) {
     const auto [name, position] = FirstArgument(text);
-    if (!name.empty()) out.push_back({name, statement->second, function, index, position});
+    if (!name.empty()) out.push_back({name, statement->kind, function, index, position});
   }
 }
 
@@ -80,10 +90,25 @@ std::vector<Declaration> Declarations(const std::vector<ProgramLine>& lines, con
   return declarations;
 }
 
+// A name in a function (-1: the publics), hashed: the sets below are asked once per declaration.
+struct ScopedName {
+  int function;
+  std::string_view name;
+  bool operator==(const ScopedName&) const = default;
+};
+
+struct ScopedNameHash {
+  size_t operator()(const ScopedName& n) const {
+    return std::hash<std::string_view>{}(n.name) ^ static_cast<size_t>(n.function + 1) * 0x9E3779B97F4A7C15u;
+  }
+};
+
+using ScopedNames = std::unordered_set<ScopedName, ScopedNameHash>;
+
 // A loop variable is public unless its function has a local of that name; an assigned name is
 // the public variable when one is declared, else a local.
-bool DeclaresPublic(const Declaration& d, const std::set<std::string>& publics,
-                    const std::set<std::pair<int, std::string>>& locals) {
+bool DeclaresPublic(const Declaration& d, const std::unordered_set<std::string_view>& publics,
+                    const ScopedNames& locals) {
   switch (d.kind) {
     case Declared::Public: return true;
     case Declared::Param:
@@ -95,8 +120,8 @@ bool DeclaresPublic(const Declaration& d, const std::set<std::string>& publics,
 }
 
 std::vector<Variable> Variables(const std::vector<Declaration>& declarations) {
-  std::set<std::string> publics;
-  std::set<std::pair<int, std::string>> locals;
+  std::unordered_set<std::string_view> publics;
+  ScopedNames locals(declarations.size());
   for (const Declaration& d : declarations) {
     if (d.kind == Declared::Public) publics.insert(d.name);
     if (d.kind == Declared::Param || d.kind == Declared::Local) locals.insert({d.function, d.name});
@@ -104,16 +129,15 @@ std::vector<Variable> Variables(const std::vector<Declaration>& declarations) {
   for (const Declaration& d : declarations)
     if (d.kind == Declared::Assigned && !publics.contains(d.name)) locals.insert({d.function, d.name});
   std::vector<Variable> variables;
-  std::set<std::pair<int, std::string>> seen;
+  ScopedNames seen(declarations.size());
   for (const Declaration& d : declarations) {
     const bool isPublic = DeclaresPublic(d, publics, locals);
     const int owner = isPublic ? -1 : d.function;
     if (seen.insert({owner, d.name}).second) variables.push_back({d.name, isPublic, owner, d.line, d.position});
   }
-  // Publics first, as expressions search them first; then each function's locals, parameters first.
-  std::stable_sort(variables.begin(), variables.end(), [](const Variable& a, const Variable& b) {
-    return std::pair(!a.isPublic, a.function) < std::pair(!b.isPublic, b.function);
-  });
+  // Publics first, as expressions search them first; then each function's locals, parameters
+  // first. The declarations come function by function, so the locals are in that order already.
+  std::stable_partition(variables.begin(), variables.end(), [](const Variable& v) { return v.isPublic; });
   return variables;
 }
 
@@ -137,14 +161,14 @@ std::vector<FunctionSpan> Functions(const std::vector<ProgramLine>& lines) {
 
 }  // namespace
 
-bool IsFunctionHeader(std::string_view text) { return StartsWithUpper(text, "FUNCTION"); }
-bool IsFunctionEnd(std::string_view text) { return StartsWithUpper(text, "ENDFUNC"); }
-bool IsIfLine(std::string_view text) { return StartsWithUpper(text, "IF "); }
-bool IsEndIfLine(std::string_view text) { return StartsWithUpper(text, "ENDIF"); }
-bool IsForLine(std::string_view text) { return StartsWithUpper(text, "FOR "); }
+bool IsFunctionHeader(std::string_view text) { return StartsWithKeyword(text, "FUNCTION"); }
+bool IsFunctionEnd(std::string_view text) { return StartsWithKeyword(text, "ENDFUNC"); }
+bool IsIfLine(std::string_view text) { return StartsWithKeyword(text, "IF "); }
+bool IsEndIfLine(std::string_view text) { return StartsWithKeyword(text, "ENDIF"); }
+bool IsForLine(std::string_view text) { return StartsWithKeyword(text, "FOR "); }
 
 std::optional<std::string> NextLineVariable(std::string_view text) {
-  if (!StartsWithUpper(text, "NEXT ")) return std::nullopt;
+  if (!StartsWithKeyword(text, "NEXT ")) return std::nullopt;
   const std::string_view name = Trim(text.substr(5));
   if (name.empty()) return std::nullopt;
   return ToUpper(name);
@@ -166,10 +190,14 @@ std::string_view ArgumentText(std::string_view text) {
   return blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank + 1));
 }
 
+// The spans follow one another without overlapping, so only the last one that starts before the
+// line can hold it.
 int ProgramOutline::FunctionOf(size_t line) const {
-  for (size_t f = 0; f < functions.size(); ++f)
-    if (line > functions[f].header && line < functions[f].end) return static_cast<int>(f);
-  return -1;
+  const auto after = std::ranges::upper_bound(functions, line, {}, [](const FunctionSpan& f) { return f.header; });
+  if (after == functions.begin()) return -1;
+  const auto candidate = std::prev(after);
+  if (line <= candidate->header || line >= candidate->end) return -1;
+  return static_cast<int>(candidate - functions.begin());
 }
 
 bool ProgramOutline::IsPublic(std::string_view name) const {

@@ -13,7 +13,7 @@ namespace zelta {
 
 inline Diagnostic FindingAt(const ProgramLine& line, size_t position, Severity severity, std::string_view code,
                             std::string text) {
-  return {line.file, line.line, line.ColumnOf(position), severity, code, std::move(text)};
+  return {*line.file, line.line, line.ColumnOf(position), severity, code, std::move(text)};
 }
 
 // MAIN, FUNCTION/ENDFUNC, IF/ENDIF and FOR/NEXT in balance, double quotes in pairs.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include "builder/core/function_name_index.h"
+#include "builder/core/keyword_prefix.h"
 #include "checker/checker_messages.h"
 #include "checker/rules.h"
 #include "checker/statement_keywords.h"
@@ -32,30 +34,46 @@ size_t CallTestStart(std::string_view text) {
 
 // The function that the Builder puts at the start of a text: the last one in header order whose
 // name begins it.
-const FunctionSpan* CalledFunction(std::string_view upperText, const ProgramOutline& outline) {
-  const FunctionSpan* called = nullptr;
-  for (const FunctionSpan& f : outline.functions)
-    if (!f.name.empty() && upperText.starts_with(f.name)) called = &f;
-  return called;
-}
+class CalledFunctions {
+ public:
+  explicit CalledFunctions(const ProgramOutline& outline) : outline_(outline), names_(NamesOf(outline)) {}
 
-void CheckCapturedCall(const ProgramLine& line, const ProgramOutline& outline, std::vector<Diagnostic>& out) {
+  const FunctionSpan* At(std::string_view text) const {
+    const std::optional<size_t> called = names_.LastNameStarting(text);
+    return called ? &outline_.functions[*called] : nullptr;
+  }
+
+ private:
+  static std::vector<std::string_view> NamesOf(const ProgramOutline& outline) {
+    std::vector<std::string_view> names;
+    for (const FunctionSpan& f : outline.functions) names.push_back(f.name);
+    return names;
+  }
+
+  const ProgramOutline& outline_;
+  FunctionNameIndex names_;
+};
+
+void CheckCapturedCall(const ProgramLine& line, const CalledFunctions& calls, std::vector<Diagnostic>& out) {
   // A header's own name is replaced first; only its keyword is left to capture.
-  const std::string tested = IsFunctionHeader(line.text) ? "FUNCTION $" : std::string(line.text);
-  const size_t start = IsFunctionHeader(line.text) ? 0 : CallTestStart(tested);
-  const std::string upper = ToUpper(std::string_view(tested).substr(start));
-  const FunctionSpan* called = CalledFunction(upper, outline);
-  if (!called || called->name.size() >= upper.size() || !IsNameCharacter(upper[called->name.size()])) return;
-  const std::string_view word = std::string_view(line.text).substr(start, upper.find(' '));
+  const bool header = IsFunctionHeader(line.text);
+  const std::string_view tested = header ? std::string_view("FUNCTION $") : std::string_view(line.text);
+  const size_t start = header ? 0 : CallTestStart(tested);
+  const std::string_view rest = tested.substr(start);
+  const FunctionSpan* called = calls.At(rest);
+  if (!called || called->name.size() >= rest.size() || !IsNameCharacter(UpperChar(rest[called->name.size()]))) return;
+  const std::string_view word = std::string_view(line.text).substr(start, rest.find(' '));
   out.push_back(FindingAt(line, start, Severity::Warning, "Z009",
                           Join("«"_cp1251, word, "» станет вызовом функции "_cp1251, called->name,
                                ": её имя — начало этого слова"_cp1251)));
 }
 
-bool IsKnownWord(const std::string& upperWord, std::string_view upperLine, const ProgramOutline& outline) {
-  return std::ranges::find(kStatementKeywords, upperWord) != kStatementKeywords.end() ||
-         CalledFunction(upperLine, outline) != nullptr ||
-         std::ranges::any_of(outline.variables, [&](const Variable& v) { return v.name == upperWord; });
+bool IsKnownWord(std::string_view word, std::string_view line, const ProgramOutline& outline,
+                 const CalledFunctions& calls) {
+  if (std::ranges::any_of(kStatementKeywords, [word](std::string_view k) { return IsKeyword(word, k); })) return true;
+  if (calls.At(line) != nullptr) return true;
+  const std::string upperWord = ToUpper(word);
+  return std::ranges::any_of(outline.variables, [&](const Variable& v) { return v.name == upperWord; });
 }
 
 bool IsStatementLine(std::string_view text) {
@@ -63,10 +81,11 @@ bool IsStatementLine(std::string_view text) {
          !IsForLine(text) && !NextLineVariable(text) && !AssignmentOf(text);
 }
 
-void CheckUnknownKeyword(const ProgramLine& line, const ProgramOutline& outline, std::vector<Diagnostic>& out) {
+void CheckUnknownKeyword(const ProgramLine& line, const ProgramOutline& outline, const CalledFunctions& calls,
+                         std::vector<Diagnostic>& out) {
   if (!IsStatementLine(line.text) || line.text.empty() || !(IsLetter(line.text.front()) || line.text.front() == '_')) return;
   const std::string_view word = FirstWord(line.text);
-  if (IsKnownWord(ToUpper(word), ToUpper(line.text), outline)) return;
+  if (IsKnownWord(word, line.text, outline, calls)) return;
   out.push_back(FindingAt(line, 0, Severity::Warning, "Z008",
                           Join("«"_cp1251, word,
                                "» — не оператор и не функция программы: строка будет только вычислена как значение"_cp1251)));
@@ -120,9 +139,10 @@ void CheckLoopBounds(const ProgramLine& line, std::vector<Diagnostic>& out) {
 }  // namespace
 
 void CheckStatements(const std::vector<ProgramLine>& lines, const ProgramOutline& outline, std::vector<Diagnostic>& out) {
+  const CalledFunctions calls(outline);
   for (const ProgramLine& line : lines) {
-    CheckCapturedCall(line, outline, out);
-    CheckUnknownKeyword(line, outline, out);
+    CheckCapturedCall(line, calls, out);
+    CheckUnknownKeyword(line, outline, calls, out);
     CheckLoopBounds(line, out);
   }
   for (const FunctionSpan& f : outline.functions) CheckNestedIfs(lines, f, out);

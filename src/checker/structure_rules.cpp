@@ -17,7 +17,7 @@ void CheckFunctionEnds(const std::vector<ProgramLine>& lines, std::vector<Diagno
     if (IsFunctionHeader(line.text)) {
       if (open)
         out.push_back(FindingAt(*open, 0, Severity::Error, "Z002",
-                                Join("функция не закрыта ENDFUNC: строка FUNCTION "_cp1251, line.file, ":"_cp1251,
+                                Join("функция не закрыта ENDFUNC: строка FUNCTION "_cp1251, *line.file, ":"_cp1251,
                                      std::to_string(line.line),
                                      " будет пропущена, а строки после неё достанутся этой функции"_cp1251)));
       open = &line;

@@ -29,15 +29,28 @@ SourceFile ReadSource(std::string_view path, BuildData& data) {
   return file;
 }
 
-// The origins of the entries a file's text splits into at CR LF: one per line, and one for the
-// empty entry of an empty file.
-std::vector<SourceMapLine> OriginsOf(const SourceFile& file, SourceMap& map) {
-  const auto index = static_cast<uint32_t>(map.files.size());
-  map.files.push_back(file.path);
+// The lines that linking keeps, each with the place it came from.
+struct LinkedLines {
+  std::vector<std::string> lines;
   std::vector<SourceMapLine> origins;
-  for (size_t i = 0; i < file.lines.size(); ++i) origins.push_back({index, static_cast<uint32_t>(i + 1), file.lines[i]});
-  if (origins.empty()) origins.push_back({index, 1, {}});
-  return origins;
+
+  void Add(std::string line, uint32_t file, size_t lineIndex) {
+    origins.push_back({file, static_cast<uint32_t>(lineIndex + 1), line});
+    lines.push_back(std::move(line));
+  }
+};
+
+// Enters a file in the map's list of files; its index there.
+uint32_t MapFile(const SourceFile& file, SourceMap& map) {
+  map.files.push_back(file.path);
+  return static_cast<uint32_t>(map.files.size() - 1);
+}
+
+// Adds the lines of a library that linking keeps: no comments, no blank lines.
+void AddLibraryLines(SourceFile library, SourceMap& map, LinkedLines& linked) {
+  const uint32_t file = MapFile(library, map);
+  for (size_t i = 0; i < library.lines.size(); ++i)
+    if (IsLinkedLine(library.lines[i])) linked.Add(std::move(library.lines[i]), file, i);
 }
 
 // A library's text; a failure says which library, and where it was looked for when it was missing.
@@ -54,61 +67,38 @@ SourceFile ReadLibrary(const std::string& name, BuildData& data, const BuildEnvi
   }
 }
 
-// Each entry is still line (index + 1) of the project file; `origins` holds, per entry, where the
-// lines it holds came from.
-void InsertLibraries(BuildData& data, const BuildEnvironment& env, StepRunner& steps,
-                     std::vector<std::vector<SourceMapLine>>& origins) {
-  for (size_t index = 0; index < data.lineTable.size(); ++index) {
-    std::string& entry = data.lineTable[index];
-    if (const auto name = IncludedLibraryName(entry)) {
+// The project's lines that linking keeps, each include line replaced by its library's.
+LinkedLines LinkedProjectLines(SourceFile project, BuildData& data, const BuildEnvironment& env, StepRunner& steps) {
+  LinkedLines linked;
+  linked.lines.reserve(project.lines.size());
+  linked.origins.reserve(project.lines.size());
+  const uint32_t file = MapFile(project, data.sourceMap);
+  for (size_t index = 0; index < project.lines.size(); ++index) {
+    std::string& line = project.lines[index];
+    if (const auto name = IncludedLibraryName(line)) {
       data.failurePlace = {data.sourcePath, index + 1};
-      steps.Run([&] {
-        const SourceFile library = ReadLibrary(*name, data, env);
-        entry = JoinWithCrLf(library.lines);
-        origins[index] = OriginsOf(library, data.sourceMap);
-      });
+      steps.Run([&] { AddLibraryLines(ReadLibrary(*name, data, env), data.sourceMap, linked); });
       data.failurePlace = {};
+    } else if (IsLinkedLine(line)) {
+      linked.Add(std::move(line), file, index);
     }
     Yield(env);
   }
-}
-
-// The origins of the merged text's lines: the entries' origins in order.
-std::vector<SourceMapLine> Flatten(std::vector<std::vector<SourceMapLine>>& origins) {
-  std::vector<SourceMapLine> lines;
-  for (std::vector<SourceMapLine>& entry : origins)
-    for (SourceMapLine& line : entry) lines.push_back(std::move(line));
-  return lines;
+  return linked;
 }
 
 // One origin per line of the program text: an entry that a pass made into several lines gives
 // each of them the entry's origin.
 std::vector<SourceMapLine> TextLineOrigins(const std::vector<std::string>& entries,
-                                           const std::vector<SourceMapLine>& entryOrigins) {
+                                           std::vector<SourceMapLine> entryOrigins) {
   std::vector<SourceMapLine> lines;
+  lines.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
     size_t count = 1;
     for (size_t at = entries[i].find("\r\n"); at != std::string::npos; at = entries[i].find("\r\n", at + 2)) ++count;
-    lines.insert(lines.end(), count, entryOrigins[i]);
+    if (count > 1) lines.insert(lines.end(), count - 1, entryOrigins[i]);
+    lines.push_back(std::move(entryOrigins[i]));
   }
-  return lines;
-}
-
-// The kept lines, and the origins of the kept lines.
-std::vector<std::string> LinkedLines(std::string_view merged, const BuildEnvironment& env,
-                                     std::vector<SourceMapLine>& origins) {
-  std::vector<std::string> lines;
-  std::vector<SourceMapLine> kept;
-  std::vector<std::string> split = SplitAtCrLf(merged);
-  const bool mapped = origins.size() == split.size();
-  for (size_t i = 0; i < split.size(); ++i) {
-    if (IsLinkedLine(split[i])) {
-      lines.push_back(std::move(split[i]));
-      if (mapped) kept.push_back(std::move(origins[i]));
-    }
-    Yield(env);
-  }
-  origins = std::move(kept);
   return lines;
 }
 
@@ -156,19 +146,12 @@ void LinkProgram(BuildData& data, const BuildEnvironment& env, StepRunner& steps
   SourceFile project;
   steps.Run([&] { project = ReadSource(data.sourcePath, data); });
   data.sourceMap = {};
-  data.lineTable = SplitAtCrLf(JoinWithCrLf(project.lines));
-  std::vector<std::vector<SourceMapLine>> entryOrigins;
-  for (SourceMapLine& line : OriginsOf(project, data.sourceMap)) entryOrigins.push_back({std::move(line)});
   Yield(env);
-  InsertLibraries(data, env, steps, entryOrigins);
-  const std::string merged = JoinWithCrLf(data.lineTable);
-  Yield(env);
-  std::vector<SourceMapLine> origins = Flatten(entryOrigins);
-  data.lineTable = LinkedLines(merged, env, origins);
+  LinkedLines linked = LinkedProjectLines(std::move(project), data, env, steps);
+  data.lineTable = std::move(linked.lines);
   Optimise(data, env, steps);
   data.text = JoinWithCrLf(data.lineTable);
-  // The map stays empty when its lines do not match the text's (it is then not written).
-  if (origins.size() == data.lineTable.size()) data.sourceMap.lines = TextLineOrigins(data.lineTable, origins);
+  data.sourceMap.lines = TextLineOrigins(data.lineTable, std::move(linked.origins));
   Yield(env);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "builder/core/build_messages.h"
+#include "builder/core/keyword_prefix.h"
 #include "image/function_code.h"
 #include "limits/limits.h"
 #include "numbers/numeric_literal.h"
@@ -39,7 +40,7 @@ std::string JoinWithCrLf(const std::vector<std::string>& entries) {
 }
 
 std::optional<std::string> IncludedLibraryName(std::string_view entry) {
-  if (!StartsWithUpper(entry, "#INCLUDE") || entry.size() <= 9) return std::nullopt;
+  if (!StartsWithKeyword(entry, "#INCLUDE") || entry.size() <= 9) return std::nullopt;
   return std::string(entry.substr(9));
 }
 
@@ -48,64 +49,55 @@ bool IsLinkedLine(std::string_view line) {
 }
 
 void NumberFunctionHeader(std::string& entry, BuildData& data) {
-  if (!StartsWithUpper(entry, "FUNCTION")) return;
+  if (!StartsWithKeyword(entry, "FUNCTION")) return;
   if (data.functionCodes.size() >= static_cast<size_t>(kMaxFunctionCount))
     throw NumberedError(kOverflow, {}, build_messages::TooManyFunctions());
   const std::string_view rest = std::string_view(entry).substr(8);
   const size_t brace = rest.find('{');
-  std::string name;
-  std::string parameters;
-  if (brace == std::string_view::npos) {
-    name = Trim(rest);
-    parameters = "{}";
-  } else {
-    name = Trim(rest.substr(0, brace));
-    parameters = Trim(rest.substr(brace));
-    if (parameters.find('}') == std::string::npos) parameters += '}';
-  }
-  name = ToUpper(name);
+  std::string name = ToUpper(Trim(rest.substr(0, brace)));
+  const std::string_view parameters = brace == std::string_view::npos ? "{}" : Trim(rest.substr(brace));
+  const bool closed = parameters.find('}') != std::string_view::npos;
   const std::string code = MakeFunctionCode(static_cast<int>(data.functionCodes.size()) + 1);
   if (name == "MAIN") data.entryCode = code;
-  data.functionCodes.push_back({name, code});
-  entry = "FUNCTION $" + code + " " + parameters;
+  data.functionCodes.push_back({std::move(name), code});
+  std::string header;
+  header.reserve(11 + code.size() + parameters.size());
+  header.append("FUNCTION $").append(code).append(" ").append(parameters);
+  if (!closed) header += '}';
+  entry = std::move(header);
 }
 
-CallReplacer::CallReplacer(const std::vector<FunctionCodeRecord>& table) : table_(table) {
-  for (size_t i = 0; i < table.size(); ++i) {
-    if (table[i].name.empty()) continue;
-    lastRecordOfName_[table[i].name] = i;
-    longestName_ = std::max(longestName_, table[i].name.size());
-  }
+namespace {
+
+std::vector<std::string_view> NamesOf(const std::vector<FunctionCodeRecord>& table) {
+  std::vector<std::string_view> names;
+  names.reserve(table.size());
+  for (const FunctionCodeRecord& record : table) names.push_back(record.name);
+  return names;
 }
+
+}  // namespace
+
+CallReplacer::CallReplacer(const std::vector<FunctionCodeRecord>& table) : table_(table), names_(NamesOf(table)) {}
 
 void CallReplacer::Replace(std::string& entry) const {
   const size_t equals = entry.find('=');
   const size_t quote = entry.find('"');
-  std::string head;
-  std::string_view rhs;
-  if (equals == std::string::npos || quote == std::string::npos || equals < quote) {
-    const size_t headLength = equals == std::string::npos ? 0 : equals + 1;
-    head = Trim(std::string_view(entry).substr(0, headLength));
-    rhs = Trim(std::string_view(entry).substr(headLength));
-  } else {
-    rhs = Trim(entry);
-  }
+  const bool assignment = equals != std::string::npos && (quote == std::string::npos || equals < quote);
+  const size_t headLength = assignment ? equals + 1 : 0;
+  const std::string_view rhs = Trim(std::string_view(entry).substr(headLength));
   // Every record whose name is a prefix of the right-hand side matches; the last one decides.
-  const std::string upperPrefix = ToUpper(rhs.substr(0, longestName_));
-  std::optional<size_t> winner;
-  for (size_t length = 1; length <= upperPrefix.size(); ++length) {
-    const auto it = lastRecordOfName_.find(upperPrefix.substr(0, length));
-    if (it != lastRecordOfName_.end() && (!winner || it->second > *winner)) winner = it->second;
-  }
+  const std::optional<size_t> winner = names_.LastNameStarting(rhs);
   if (!winner) return;
   const FunctionCodeRecord& record = table_[*winner];
-  entry = head + "$" + record.code + std::string(rhs.substr(record.name.size()));
+  entry = std::string(Trim(std::string_view(entry).substr(0, headLength))) + "$" + record.code +
+          std::string(rhs.substr(record.name.size()));
 }
 
 void RewriteAssignment(std::string& entry, char decimalSeparator) {
   const size_t equals = entry.find('=');
   if (equals == std::string::npos) return;
-  if (StartsWithUpper(entry, "IF ") || StartsWithUpper(entry, "FOR ")) return;
+  if (StartsWithKeyword(entry, "IF ") || StartsWithKeyword(entry, "FOR ")) return;
   const size_t quote = entry.find('"');
   if (quote != std::string::npos && quote < equals) return;
   const std::string name = ToUpper(Trim(std::string_view(entry).substr(0, equals)));

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "builder/core/build_data.h"
+#include "builder/core/function_name_index.h"
 
 namespace zelta {
 
@@ -39,8 +39,7 @@ class CallReplacer {
 
  private:
   const std::vector<FunctionCodeRecord>& table_;
-  std::unordered_map<std::string, size_t> lastRecordOfName_;
-  size_t longestName_ = 0;
+  FunctionNameIndex names_;
 };
 
 // Pass 3: «Name = value» becomes «SET NAME,value» for a numeric value, else the value alone

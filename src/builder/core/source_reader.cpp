@@ -1,5 +1,7 @@
 #include "builder/core/source_reader.h"
 
+#include <algorithm>
+
 #include "builder/core/build_messages.h"
 #include "limits/limits.h"
 #include "platform/error_numbers.h"
@@ -21,8 +23,9 @@ std::string ToCp1251(std::string_view utf8, const std::string& path, size_t line
 }  // namespace
 
 std::string_view StripLeadingBlanks(std::string_view line) {
-  const auto first = line.find_first_not_of(" \t");
-  return first == std::string_view::npos ? std::string_view{} : line.substr(first);
+  size_t first = 0;
+  while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+  return line.substr(first);
 }
 
 SourceFile ReadSourceBytes(std::string path, std::string_view bytes) {
@@ -35,6 +38,9 @@ SourceFile ReadSourceBytes(std::string path, std::string_view bytes) {
   }
   file.lineEnds = bytes.find('\r') == std::string_view::npos ? LineEnds::Lf : LineEnds::CrOrCrLf;
   const char lineEnd = file.lineEnds == LineEnds::Lf ? '\n' : '\r';
+  const auto lineCount = static_cast<size_t>(std::ranges::count(bytes, lineEnd)) + 1;
+  file.lines.reserve(lineCount);
+  file.indents.reserve(lineCount);
   for (size_t start = 0; start < bytes.size();) {
     size_t end = bytes.find(lineEnd, start);
     if (end == std::string_view::npos) end = bytes.size();
