@@ -203,8 +203,7 @@ RunOutcome DifferentialRunner::Run(const GeneratedProgram& program, const Linked
 bool EndedCleanly(const RunOutcome& outcome) { return outcome.ending.rfind("failed", 0) != 0; }
 
 std::optional<std::string> FirstDifference(const RunOutcome& withCaches, const RunOutcome& withoutCaches) {
-  if (withCaches.ending != withoutCaches.ending)
-    return "the ending differs: \"" + withCaches.ending + "\" with caches, \"" + withoutCaches.ending + "\" without";
+  // The transcript first: where it parts shows where the runs went apart.
   if (withCaches.transcript != withoutCaches.transcript)
     return Parting("the transcript", withCaches.transcript, withoutCaches.transcript, false);
   for (const auto& [name, bytes] : withCaches.files) {
@@ -214,6 +213,8 @@ std::optional<std::string> FirstDifference(const RunOutcome& withCaches, const R
   }
   for (const auto& [name, bytes] : withoutCaches.files)
     if (!withCaches.files.contains(name)) return "the file " + name + " is left without caches only";
+  if (withCaches.ending != withoutCaches.ending)
+    return "the ending differs: \"" + withCaches.ending + "\" with caches, \"" + withoutCaches.ending + "\" without";
   return std::nullopt;
 }
 

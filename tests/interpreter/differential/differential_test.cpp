@@ -20,7 +20,7 @@ namespace {
 
 // The programs of the normal suite: seeds from kFirstSeed on.
 constexpr uint64_t kFirstSeed = 20261213;
-constexpr uint64_t kSuitePrograms = 1500;
+constexpr uint64_t kSuitePrograms = 6000;
 // A campaign stops after this many differences: each report holds a whole program.
 constexpr int kMostDifferencesReported = 3;
 
@@ -57,6 +57,7 @@ class CachesDifferentialTest : public ::testing::Test {
 TEST_F(CachesDifferentialTest, RandomProgramsDoAlikeWithAndWithoutCaches) {
   const Campaign campaign = CampaignFromEnvironment();
   int differences = 0;
+  uint64_t ran = 0;
   uint64_t halted = 0;
   uint64_t budgetSpent = 0;
   for (uint64_t seed = campaign.firstSeed; seed - campaign.firstSeed < campaign.programs; ++seed) {
@@ -69,6 +70,7 @@ TEST_F(CachesDifferentialTest, RandomProgramsDoAlikeWithAndWithoutCaches) {
       if (++differences == kMostDifferencesReported) break;
       continue;
     }
+    ++ran;
     const RunOutcome with = runner.Run(program, linked, true);
     const RunOutcome without = runner.Run(program, linked, false);
     if (campaign.printed)
@@ -85,7 +87,7 @@ TEST_F(CachesDifferentialTest, RandomProgramsDoAlikeWithAndWithoutCaches) {
                   << "--- without caches\n" << OutcomeReport(without);
     if (++differences == kMostDifferencesReported) break;
   }
-  std::cout << campaign.programs << " programs from seed " << campaign.firstSeed << ": " << halted
+  std::cout << ran << " programs from seed " << campaign.firstSeed << ": " << halted
             << " ended at HALT, " << budgetSpent << " spent their line budget\n";
 }
 

@@ -90,7 +90,7 @@ class ProgramWriter {
     bool opensBlock;
   };
 
-  static const std::array<StatementKind, 18> kStatementKinds;
+  static const std::array<StatementKind, 19> kStatementKinds;
 
   std::string_view Pick(Words words) { return random_.Pick(words); }
 
@@ -357,8 +357,9 @@ class ProgramWriter {
   }
 
   void DeclareInLoop(std::string_view loop) {
-    switch (random_.Below(4)) {
+    switch (random_.Below(5)) {
       case 0: return Line(Keyword("VAR") + " " + Spell(Pick(kLateNames)) + ", " + ShortValue());
+      case 4: return Line(Keyword("VAR") + " " + Spell(Pick(kLateNames)) + (random_.Percent(50) ? ", \"\"" : ""));
       case 1: return Line(Keyword("COM") + " \"VAR V\" & " + Spell(loop) + " & \", \" & " + Piece());
       case 2:
         Line(Keyword("IF") + " " + Spell(loop) + "=2");
@@ -491,6 +492,21 @@ class ProgramWriter {
     }
   }
 
+  // A local declared on some runs of the lines only: a function called again, or a loop's next
+  // pass, runs the same lines with another set of names, the values possibly alike.
+  void ConditionalLocal() {
+    std::string counter = !openLoops_.empty() ? Spell(openLoops_.back())
+                          : current_ && !current_->params.empty() ? Spell(current_->params.front())
+                                                                   : VariableName();
+    Line(Keyword("IF") + " " + counter + "=" + std::to_string(random_.Between(0, 2)));
+    ++blockDepth_;
+    const std::string name = random_.Percent(50) ? Spell(Pick(kLateNames)) : VariableName();
+    Line(Keyword("VAR") + " " + name + (random_.Percent(40) ? "" : random_.Percent(50) ? ", \"\"" : ", " + DeclaredValue()));
+    --blockDepth_;
+    Line(Keyword("ENDIF"));
+    WriteConsole();
+  }
+
   void Movx() { Line(Keyword("MOVX") + " " + VariableName()); }
 
   // A value on a line of its own goes to the result register.
@@ -523,7 +539,7 @@ class ProgramWriter {
   std::vector<std::string_view> openLoops_;
 };
 
-const std::array<ProgramWriter::StatementKind, 18> ProgramWriter::kStatementKinds = {{
+const std::array<ProgramWriter::StatementKind, 19> ProgramWriter::kStatementKinds = {{
     {16, &ProgramWriter::Declare, false},
     {9, &ProgramWriter::Append, false},
     {1, &ProgramWriter::Grow, true},
@@ -539,6 +555,7 @@ const std::array<ProgramWriter::StatementKind, 18> ProgramWriter::kStatementKind
     {3, &ProgramWriter::Dialog, false},
     {3, &ProgramWriter::Return, false},
     {3, &ProgramWriter::Failure, false},
+    {3, &ProgramWriter::ConditionalLocal, true},
     {2, &ProgramWriter::Movx, false},
     {2, &ProgramWriter::BareValue, false},
     {1, &ProgramWriter::ConsoleClosed, false},
