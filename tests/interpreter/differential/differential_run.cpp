@@ -221,7 +221,7 @@ std::optional<std::string> FirstDifference(const RunOutcome& withCaches, const R
 std::string ProgramReport(const GeneratedProgram& program) {
   std::ostringstream out;
   out << "seed " << program.seed << ", run alone with: ZELTA_DIFF_SEED=" << program.seed
-      << " ctest --test-dir build -R CachesDifferential --output-on-failure\n"
+      << " ctest --test-dir build -R CachesDifferential -V\n"
       << "regional format: decimal " << (program.decimalComma ? "comma (ru_RU)" : "point (C)") << "\n"
       << "console input:\n" << Printable(program.consoleInput)
       << "program (code page 1251 with CR LF when built; shown in UTF-8):\n"

@@ -90,7 +90,7 @@ class ProgramWriter {
     bool opensBlock;
   };
 
-  static const std::array<StatementKind, 19> kStatementKinds;
+  static const std::array<StatementKind, 20> kStatementKinds;
 
   std::string_view Pick(Words words) { return random_.Pick(words); }
 
@@ -507,6 +507,16 @@ class ProgramWriter {
     WriteConsole();
   }
 
+  // A local beside a public of the same name: values read the public one, SET sets the local one,
+  // so `SET X, X & ...` is no append to the variable it sets.
+  void Shadow() {
+    const std::string_view name = Pick(kVariableNames);
+    Line(Keyword("PUBLIC") + " " + Spell(name) + ", " + DeclaredValue());
+    Line(Keyword("VAR") + " " + Spell(name) + ", " + DeclaredValue());
+    Line(Keyword("SET") + " " + Spell(name) + ", " + Spell(name) + " & " + FragmentLiteral());
+    WriteConsole();
+  }
+
   void Movx() { Line(Keyword("MOVX") + " " + VariableName()); }
 
   // A value on a line of its own goes to the result register.
@@ -539,7 +549,7 @@ class ProgramWriter {
   std::vector<std::string_view> openLoops_;
 };
 
-const std::array<ProgramWriter::StatementKind, 19> ProgramWriter::kStatementKinds = {{
+const std::array<ProgramWriter::StatementKind, 20> ProgramWriter::kStatementKinds = {{
     {16, &ProgramWriter::Declare, false},
     {9, &ProgramWriter::Append, false},
     {1, &ProgramWriter::Grow, true},
@@ -556,6 +566,7 @@ const std::array<ProgramWriter::StatementKind, 19> ProgramWriter::kStatementKind
     {3, &ProgramWriter::Return, false},
     {3, &ProgramWriter::Failure, false},
     {3, &ProgramWriter::ConditionalLocal, true},
+    {2, &ProgramWriter::Shadow, false},
     {2, &ProgramWriter::Movx, false},
     {2, &ProgramWriter::BareValue, false},
     {1, &ProgramWriter::ConsoleClosed, false},
