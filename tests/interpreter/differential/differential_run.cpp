@@ -192,7 +192,7 @@ RunOutcome DifferentialRunner::Run(const GeneratedProgram& program, const Linked
     interpreter->functions = FillFunctionTable(linked.text, [] {});
     const std::string end = RunMain(*interpreter, linked);
     outcome.ending = Ending(*interpreter, end);
-    // Made and closed before the files are read: an open file is flushed.
+    // The Interpreter goes, closing the file it kept open, before the files are read.
     interpreter.reset();
     outcome.transcript = transcript.str();
   }

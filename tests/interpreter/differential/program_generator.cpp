@@ -16,40 +16,40 @@ namespace {
 
 using Words = std::span<const std::string_view>;
 
-// Variable names that hold one another (A in AB and BA, AB in AXB's neighbours), named constants
+// Variable names inside one another (A in AB, BA, XA, AXB and ABA; V1 in V12), named constants
 // inside names (CR, LF, TAB, CRLF, NEWLINE, DLGCANCEL, APPPATH), and Cyrillic letters.
 constexpr auto kVariableNames = std::to_array<std::string_view>({
-    "A",   "B",    "AB",    "BA",    "XA",       "AXB",        "ABA",      "S",
-    "SA",  "N",    "P",     "V1",    "V12",      "XCR",        "LFA",      "TABX",
-    "HALF", "ACRLF", "NEWLINEZ", "DLGCANCELQ", "APPPATHW", "ЖА",       "ЖАБ",      "E1"});
+    "A", "B", "AB", "BA", "XA", "AXB", "ABA", "S", "SA", "N", "P", "V1", "V12", "XCR", "LFA", "TABX", "HALF", "ACRLF",
+    "NEWLINEZ", "DLGCANCELQ", "APPPATHW", "ЖА", "ЖАБ", "E1"});
 constexpr auto kLoopNames = std::to_array<std::string_view>({"I", "J", "K", "AI"});
 constexpr auto kParameterNames = std::to_array<std::string_view>({"P", "Q", "PA", "A", "N", "I"});
-// Names that only loops declare inside their bodies: the names in scope change between passes.
+// Names declared late, mostly inside loops and on some runs only: the names in scope change while
+// the same lines run again.
 constexpr auto kLateNames = std::to_array<std::string_view>({"XAB", "BAB", "LATE", "ABAB"});
-
-constexpr auto kConstants = std::to_array<std::string_view>({"CRLF", "CR", "LF", "TAB", "NEWLINE", "DLGCANCEL", "APPPATH"});
+constexpr auto kConstants = std::to_array<std::string_view>({
+    "CRLF", "CR", "LF", "TAB", "NEWLINE", "DLGCANCEL", "APPPATH"});
 
 // Texts of literals: numbers of both signs and separators, names, fragments that make names and
 // constants when joined, and texts with "&" and blanks.
 constexpr auto kLiterals = std::to_array<std::string_view>({
-    "",      "0",      "1",     "-1",    "2.5",    "-0.5",  "1,5",  "-3,25", "007",   "1e3",
-    "A",     "B",      "AB",    "BA",    "XA",     "a",     "ab",   "Ab",    "CR",    "lf",
-    "TAB",   "x",      "hello world", " A ", "A & B", "&",   "Привет", "жа",  "=",     "1+1",
-    "A+1",   "CRLF",   "%",     "S",     "N",      "V1",    "ЖА",   "1.5.2", "(1",    "3 "});
+    "", "0", "1", "-1", "2.5", "-0.5", "1,5", "-3,25", "007", "1e3", "A", "B", "AB", "BA", "XA", "a", "ab", "Ab",
+    "CR", "lf", "TAB", "x", "hello world", " A ", "A & B", "&", "Привет", "жа", "=", "1+1", "A+1", "CRLF", "%", "S",
+    "N", "V1", "ЖА", "1.5.2", "(1", "3 "});
 // Short literals that join into names: "A" & "B" is the name AB, "C" & "R" the constant CR.
 constexpr auto kNameFragments = std::to_array<std::string_view>({"A", "B", "X", "AB", "C", "R", "L", "F", "TA", "V"});
-constexpr auto kNumbers = std::to_array<std::string_view>({"0",  "1",   "2",    "3",   "-1",     "-3",  "2.5",
-                                                       "0.1", "10", "1e3", "-0.5", "100000", "007", "1.5"});
+constexpr auto kNumbers = std::to_array<std::string_view>({
+    "0", "1", "2", "3", "-1", "-3", "2.5", "0.1", "10", "1e3", "-0.5", "100000", "007", "1.5"});
 constexpr auto kBareWords = std::to_array<std::string_view>({"hello", "x y", "abc", "Привет", "1/0"});
 constexpr auto kOperators = std::to_array<std::string_view>({"+", "-", "*", "/", "%", "^"});
 constexpr auto kConditionOperators = std::to_array<std::string_view>({
     "=", "<>", "~", "<", ">", "<=", ">=", "=<", "=>", "BEGINS", "ENDS", "CONSISTS", "LIKE", "~LIKE", "~BEGINS", "=="});
 constexpr auto kCompactOperators = std::to_array<std::string_view>({"=", "<>", "<", ">", "<=", ">=", "~"});
-constexpr auto kPatterns = std::to_array<std::string_view>({"\"A*\"", "\"#\"", "\"[A-C]*\"", "\"?B\"", "\"*\"", "\"[!0-9]*\""});
+constexpr auto kPatterns = std::to_array<std::string_view>({
+    "\"A*\"", "\"#\"", "\"[A-C]*\"", "\"?B\"", "\"*\"", "\"[!0-9]*\""});
 constexpr auto kCounts = std::to_array<std::string_view>({"0", "1", "2", "3", "-1", "100", "1.5", "2,5"});
 constexpr auto kFiles = std::to_array<std::string_view>({"out.txt", "OUT.TXT", "Out.txt", "log.txt", "данные.txt"});
-constexpr auto kConsoleLines = std::to_array<std::string_view>({"A",  "12",     "2,5", "2.5", "AB",        "",
-                                                            "-7", "Привет", "x y", "CRLF", "S & B"});
+constexpr auto kConsoleLines = std::to_array<std::string_view>({
+    "A", "12", "2,5", "2.5", "AB", "", "-7", "Привет", "x y", "CRLF", "S & B"});
 
 constexpr int kMaxBlockDepth = 3;
 
