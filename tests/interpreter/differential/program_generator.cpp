@@ -26,6 +26,10 @@ constexpr auto kParameterNames = std::to_array<std::string_view>({"P", "Q", "PA"
 // Names declared late, mostly inside loops and on some runs only: the names in scope change while
 // the same lines run again.
 constexpr auto kLateNames = std::to_array<std::string_view>({"XAB", "BAB", "LATE", "ABAB"});
+// Names of several letters, all Latin, that a piece may hold split by another name: "A" & S & "B"
+// written as ASB is the name AB whenever S is empty.
+constexpr auto kSplitNames = std::to_array<std::string_view>({
+    "AB", "BA", "XA", "AXB", "ABA", "SA", "V12", "XCR", "LFA", "TABX", "ABAB", "XAB", "BAB"});
 constexpr auto kConstants = std::to_array<std::string_view>({
     "CRLF", "CR", "LF", "TAB", "NEWLINE", "DLGCANCEL", "APPPATH"});
 
@@ -197,15 +201,22 @@ class ProgramWriter {
     }
   }
 
+  std::string SplitName() {
+    const std::string_view outer = Pick(kSplitNames);
+    const size_t at = 1 + random_.Below(outer.size() - 1);
+    return Spell(outer.substr(0, at)) + VariableName() + Spell(outer.substr(at));
+  }
+
   std::string Piece() {
     const uint64_t draw = random_.Below(100);
-    if (draw < 22) return Literal();
-    if (draw < 30) return FragmentLiteral();
-    if (draw < 52) return VariableName();
-    if (draw < 67) return Arithmetic();
-    if (draw < 77) return Spell(Pick(kConstants));
-    if (draw < 85) return std::string(Pick(kNumbers));
-    if (draw < 92) return GluedName();
+    if (draw < 20) return Literal();
+    if (draw < 28) return FragmentLiteral();
+    if (draw < 48) return VariableName();
+    if (draw < 62) return Arithmetic();
+    if (draw < 71) return Spell(Pick(kConstants));
+    if (draw < 79) return std::string(Pick(kNumbers));
+    if (draw < 85) return GluedName();
+    if (draw < 95) return SplitName();
     return std::string(Pick(kBareWords));
   }
 
@@ -254,10 +265,11 @@ class ProgramWriter {
 
   // --- statements ---
 
-  // A value to declare: numbers and sums, names built of fragments, or any value.
+  // A value to declare: numbers and sums, names built of fragments, the empty text, or any value.
   std::string DeclaredValue() {
-    switch (random_.Below(5)) {
+    switch (random_.Below(6)) {
       case 0: return std::string(Pick(kNumbers));
+      case 4: return "\"\"";
       case 1: return Arithmetic();
       case 2: return FragmentLiteral() + " & " + FragmentLiteral();
       default: return ShortValue();
