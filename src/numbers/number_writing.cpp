@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "numbers/number_conversions.h"
@@ -102,9 +103,31 @@ std::string SingleToText(float value, const RegionalSettings& settings) {
   return WriteNumber(value, 7, settings);
 }
 
+// Written from the last digit back, two digits at a time: loop counters and sums are written on
+// every pass of a loop.
 std::string WholeNumberToText(int64_t value) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   char text[24];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+  char* first = text + sizeof text;
+  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  while (magnitude >= 100) {
+    const size_t pair = static_cast<size_t>(magnitude % 100) * 2;
+    magnitude /= 100;
+    *--first = kPairs[pair + 1];
+    *--first = kPairs[pair];
+  }
+  if (magnitude >= 10) {
+    const size_t pair = static_cast<size_t>(magnitude) * 2;
+    *--first = kPairs[pair + 1];
+    *--first = kPairs[pair];
+  } else {
+    *--first = static_cast<char>('0' + magnitude);
+  }
+  if (value < 0) *--first = '-';
+  return std::string(first, text + sizeof text);
 }
 
 }  // namespace zelta

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <variant>
+#include <vector>
 
 #include "platform/error_numbers.h"
 #include "support/regional_settings_fixtures.h"
@@ -195,6 +196,13 @@ TEST(WholeNumberToText, WritesPlainDigits) {
   EXPECT_EQ(WholeNumberToText(INT64_MIN), "-9223372036854775808");
   EXPECT_EQ(WholeNumberToText(INT64_MAX), "9223372036854775807");
   EXPECT_EQ(WholeNumberToText(1000000), "1000000");
+  // Every number of up to four digits and each power of ten with its neighbours, against the
+  // standard library's writing.
+  std::vector<int64_t> values;
+  for (int64_t v = -9999; v <= 9999; ++v) values.push_back(v);
+  for (int64_t power = 10; power <= INT64_MAX / 10; power *= 10)
+    for (const int64_t v : {power - 1, power, power + 1}) values.insert(values.end(), {v, -v});
+  for (const int64_t v : values) EXPECT_EQ(WholeNumberToText(v), std::to_string(v));
 }
 
 TEST(LeadingNumber, ReadsTheLongestNumberAtTheStart) {
