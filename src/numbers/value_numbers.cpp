@@ -37,9 +37,13 @@ std::optional<double> NumberIn(std::string_view text, const RegionalSettings& se
   return reading.value;
 }
 
+std::optional<int64_t> WrittenAsWhole(double value) {
+  if (value != 0 && std::abs(value) < kPlainLimit && std::trunc(value) == value) return static_cast<int64_t>(value);
+  return std::nullopt;
+}
+
 std::string NumberText(double value, const RegionalSettings& settings) {
-  if (value != 0 && std::abs(value) < kPlainLimit && std::trunc(value) == value)
-    return WholeNumberToText(static_cast<int64_t>(value));
+  if (const std::optional<int64_t> whole = WrittenAsWhole(value)) return WholeNumberToText(*whole);
   return NumberToText(value, settings);
 }
 

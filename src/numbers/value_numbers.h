@@ -3,6 +3,7 @@
 // for the others. The results are those of IsNumber, TextToDouble and NumberToText.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,5 +16,8 @@ bool HoldsNumber(std::string_view text, const RegionalSettings& settings);
 // The number a text holds; nothing when it holds none.
 std::optional<double> NumberIn(std::string_view text, const RegionalSettings& settings);
 std::string NumberText(double value, const RegionalSettings& settings);
+// The whole number whose plain digits NumberText writes for value (in every regional format);
+// nothing when it writes value otherwise.
+std::optional<int64_t> WrittenAsWhole(double value);
 
 }  // namespace zelta

@@ -169,10 +169,12 @@ class Call {
       // A variable that no FOR has set up has no loop to go on with (it would restart the
       // function for ever), and a value that is no longer a number ends the loop likewise.
       if (variable.loopLine == 0) continue;
-      const std::optional<double> current = NumberIn(variable.value(), interpreter_.settings);
+      const std::optional<int64_t>& whole = variable.Whole();
+      const std::optional<double> current =
+          whole ? static_cast<double>(*whole) : NumberIn(variable.value(), interpreter_.settings);
       if (!current) continue;
       const double next = *current + variable.loopStep;
-      variable.SetValue(NumberText(next, interpreter_.settings));
+      variable.SetNumber(next, interpreter_.settings);
       const bool goesOn = variable.loopStep < 1 ? next >= variable.loopEnd : next <= variable.loopEnd;
       if (goesOn) i = static_cast<size_t>(variable.loopLine) - 1;
     }

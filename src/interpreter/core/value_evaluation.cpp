@@ -100,33 +100,52 @@ const SubstitutionTemplate* TemplateFor(Interpreter& interpreter, PlannedPiece& 
   return made ? &*made : nullptr;
 }
 
-// False, with nothing appended, when the values rule the template out.
-bool AppendFromTemplate(Interpreter& interpreter, const SubstitutionTemplate& substitution, std::string& result,
-                        size_t base) {
+enum class TemplateUse : uint8_t { kRuledOut, kAppended, kComputed };
+
+// The piece through its template: its text appended to result, or its number computed from the
+// values' numbers; nothing done when the values rule the template out.
+TemplateUse UseTemplate(Interpreter& interpreter, const SubstitutionTemplate& substitution, std::string& result,
+                        size_t base, double& computed) {
   const VariableList& publics = interpreter.store.publics();
   const VariableList& frame = interpreter.store.TopFrame();
   bool numeric = false;
-  if (!substitution.Applies(publics, frame, interpreter.settings, interpreter.valueLengthLimit, numeric)) return false;
-  std::optional<double> computed;
+  if (!substitution.Applies(publics, frame, interpreter.settings, interpreter.valueLengthLimit, numeric))
+    return TemplateUse::kRuledOut;
+  std::optional<double> number;
   if (numeric && !interpreter.stringMode &&
-      substitution.ComputeDirectly(publics, frame, interpreter.settings, computed) && computed) {
-    AppendWithinLimit(result, NumberText(*computed, interpreter.settings), base, interpreter.valueLengthLimit);
-    return true;
+      substitution.ComputeDirectly(publics, frame, interpreter.settings, number) && number) {
+    computed = *number;
+    return TemplateUse::kComputed;
   }
   std::string& text = interpreter.substitutedPiece;
   substitution.Write(publics, frame, text);
   AppendSubstituted(interpreter, text, numeric, result, base);
-  return true;
+  return TemplateUse::kAppended;
 }
 
-void AppendPiece(Interpreter& interpreter, PlannedPiece& planned, std::string& result, size_t base) {
+// Appends the piece's value to result. A caller that takes numbers gets a piece computed from its
+// values' numbers in `number` instead, its text unwritten.
+void AppendPiece(Interpreter& interpreter, PlannedPiece& planned, std::string& result, size_t base,
+                 std::optional<double>* number = nullptr) {
   if (planned.quoted) {
     AppendWithinLimit(result, planned.text, base, interpreter.valueLengthLimit);
     return;
   }
   const SubstitutionTemplate* substitution = interpreter.caches ? TemplateFor(interpreter, planned) : nullptr;
-  if (!substitution || !AppendFromTemplate(interpreter, *substitution, result, base))
-    AppendSubstitutedTheOrdinaryWay(interpreter, planned.text, result, base);
+  double computed = 0;
+  switch (substitution ? UseTemplate(interpreter, *substitution, result, base, computed) : TemplateUse::kRuledOut) {
+    case TemplateUse::kRuledOut:
+      AppendSubstitutedTheOrdinaryWay(interpreter, planned.text, result, base);
+      break;
+    case TemplateUse::kAppended:
+      break;
+    case TemplateUse::kComputed:
+      if (number)
+        *number = computed;
+      else
+        AppendWithinLimit(result, NumberText(computed, interpreter.settings), base, interpreter.valueLengthLimit);
+      break;
+  }
 }
 
 }  // namespace
@@ -140,6 +159,28 @@ std::string EvaluateValue(Interpreter& interpreter, std::string_view text) {
   }
   for (PlannedPiece& piece : interpreter.valuePlans.For(text).pieces) AppendPiece(interpreter, piece, result, 0);
   return result;
+}
+
+MadeValue MakeValue(Interpreter& interpreter, std::string_view text) {
+  MadeValue made;
+  if (!interpreter.caches) {
+    made.text = EvaluateValue(interpreter, text);
+    return made;
+  }
+  ValuePlan& plan = interpreter.valuePlans.For(text);
+  if (plan.pieces.size() != 1) {
+    for (PlannedPiece& piece : plan.pieces) AppendPiece(interpreter, piece, made.text, 0);
+    return made;
+  }
+  std::optional<double> number;
+  AppendPiece(interpreter, plan.pieces[0], made.text, 0, &number);
+  if (!number) return made;
+  const std::optional<int64_t> whole = WrittenAsWhole(*number);
+  if (whole && interpreter.valueLengthLimit >= MadeValue::kLongestWholeText)
+    made.whole = whole;
+  else
+    AppendWithinLimit(made.text, NumberText(*number, interpreter.settings), 0, interpreter.valueLengthLimit);
+  return made;
 }
 
 bool AppendInPlace(Interpreter& interpreter, std::string_view name, std::string_view text) {

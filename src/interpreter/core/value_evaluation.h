@@ -8,11 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "interpreter/core/variables/variable_store.h"
+
 namespace zelta {
 
 struct Interpreter;
 
 std::string EvaluateValue(Interpreter& interpreter, std::string_view text);
+// The same value for a variable to keep: a whole number computed from a text of one piece is kept
+// as the number, its text written only when it is asked for.
+MadeValue MakeValue(Interpreter& interpreter, std::string_view text);
 
 // SET name, text where text begins with the variable that the statement sets: when evaluating the
 // text and assigning it would leave that variable's value at its start, the rest of the text is

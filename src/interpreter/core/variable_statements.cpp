@@ -13,7 +13,7 @@
 namespace zelta {
 namespace {
 
-using Declare = void (VariableStore::*)(std::string_view, std::string_view);
+using Declare = void (VariableStore::*)(std::string_view, MadeValue&&);
 
 // Name in argument 1, value of argument 2; an empty argument text is reported. SET may add to
 // the value in place instead of making it anew.
@@ -26,17 +26,17 @@ void Declaration(Interpreter& interpreter, std::string_view arguments, Declare d
   }
   std::string_view name;
   std::string_view valueText;
-  std::string value;
+  MadeValue value;
   Attempt([&] { name = ArgumentView(text, 1); });
   Attempt([&] { valueText = ArgumentView(text, 2); });
   // A value that cannot be made (longer than the limit) leaves the variable as it was.
   bool appended = false;
   if (!Attempt([&] {
         appended = mayAppendInPlace && AppendInPlace(interpreter, name, valueText);
-        if (!appended) value = EvaluateValue(interpreter, valueText);
+        if (!appended) value = MakeValue(interpreter, valueText);
       }))
     return;
-  if (!appended) Attempt([&] { (interpreter.store.*declare)(name, value); });
+  if (!appended) Attempt([&] { (interpreter.store.*declare)(name, std::move(value)); });
 }
 
 // INC and DEC change a public variable holding a number by a literal whole step (at least 1).
@@ -54,13 +54,15 @@ void Increase(Interpreter& interpreter, std::string_view arguments, int32_t dire
     return;
   }
   // The value is read in the regional format, decimal separator included.
-  const std::optional<double> value = NumberIn(variable->value(), interpreter.settings);
+  const std::optional<int64_t>& whole = variable->Whole();
+  const std::optional<double> value =
+      whole ? static_cast<double>(*whole) : NumberIn(variable->value(), interpreter.settings);
   if (!value) {
     ReportError(interpreter, messages::kIncNeedsNumber);
     return;
   }
   const double changed = *value + static_cast<double>(direction) * step;
-  variable->SetValue(NumberText(changed, interpreter.settings));
+  variable->SetNumber(changed, interpreter.settings);
 }
 
 }  // namespace

@@ -117,6 +117,9 @@ class TemplateMaker {
     }
     for (Segment& segment : segments_)
       made_.parts_.push_back({segment.slot >= 0 ? std::string() : std::move(segment.text), segment.slot});
+    const CharacterSet wholeCharacters = CharacterSet::Of("-0123456789");
+    for (SubstitutionTemplate::Slot& slot : made_.slots_)
+      slot.takesWholes = !slot.laterFirsts.SharesAny(wholeCharacters) && !slot.leftJoins.SharesAny(wholeCharacters);
     made_.applies_ = true;
     return std::move(made_);
   }
@@ -183,6 +186,10 @@ bool SubstitutionTemplate::Applies(const VariableList& publics, const VariableLi
   size_t longest = startLength_;
   for (const Slot& slot : slots_) {
     const VariableRecord& variable = VariableOf(slot, publics, frame);
+    if (variable.Whole() && slot.takesWholes) {
+      longest += MadeValue::kLongestWholeText;
+      continue;
+    }
     const std::string& value = variable.value();
     if (value.empty() || variable.Characters().SharesAny(slot.laterFirsts) ||
         slot.leftJoins.Holds(static_cast<unsigned char>(UpperChar(value[0]))))
@@ -193,6 +200,7 @@ bool SubstitutionTemplate::Applies(const VariableList& publics, const VariableLi
   numeric = true;
   for (const Slot& slot : slots_) {
     const VariableRecord& variable = VariableOf(slot, publics, frame);
+    if (variable.Whole()) continue;  // holds a number whatever it replaced
     if (numeric && variable.value() != slot.matched) numeric = variable.HoldsNumber(settings);
   }
   return true;
@@ -240,7 +248,13 @@ bool SubstitutionTemplate::ComputeDirectly(const VariableList& publics, const Va
   operands_.resize(slots_.size());
   std::string token;
   for (size_t k = 0; k < slots_.size(); ++k) {
-    const std::string& value = VariableOf(slots_[k], publics, frame).value();
+    const VariableRecord& variable = VariableOf(slots_[k], publics, frame);
+    // A whole number not below 0 is its plain digits, which read back exactly as it.
+    if (const std::optional<int64_t>& whole = variable.Whole(); whole && *whole >= 0) {
+      operands_[k] = static_cast<double>(*whole);
+      continue;
+    }
+    const std::string& value = variable.value();
     if (!IsPlainNumber(value, settings.decimalSeparator)) return false;
     std::string_view operandText = value;
     if (value.find('.') != std::string::npos && settings.decimalSeparator != '.') {

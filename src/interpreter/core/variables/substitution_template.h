@@ -63,6 +63,8 @@ class SubstitutionTemplate {
     CharacterSet laterFirsts;  // the first characters of the names substituted after this one
     // The characters that, first in the value, would go on one of those names begun to its left.
     CharacterSet leftJoins;
+    // Set when neither of those holds a digit or "-": a whole number's text is then safe here.
+    bool takesWholes = false;
   };
   // A literal, or the value of slots_[slot] when slot is set.
   struct Part {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "numbers/number_conversions.h"
 #include "numbers/value_numbers.h"
 #include "text/cp1251_case.h"
 
@@ -13,19 +14,50 @@ constexpr size_t kRememberedShapes = size_t{1} << 16;
 
 }  // namespace
 
+const std::string& VariableRecord::value() const {
+  if (textPending_) {
+    value_ = WholeNumberToText(*whole_);
+    textPending_ = false;
+  }
+  return value_;
+}
+
+void VariableRecord::SetWhole(int64_t whole) {
+  Forget();
+  whole_ = whole;
+  textPending_ = true;
+  holdsNumber_ = true;  // plain digits, at most 15 of them
+}
+
+void VariableRecord::SetValue(MadeValue&& value) {
+  if (value.whole)
+    SetWhole(*value.whole);
+  else
+    SetValue(std::move(value.text));
+}
+
+void VariableRecord::SetNumber(double value, const RegionalSettings& settings) {
+  if (const std::optional<int64_t> whole = WrittenAsWhole(value))
+    SetWhole(*whole);
+  else
+    SetValue(NumberText(value, settings));
+}
+
 void VariableRecord::AppendValue(std::string_view more) {
+  value();
   value_ += more;
+  whole_.reset();
   if (characters_) characters_->AddAll(CharacterSet::UpperOf(more));
   holdsNumber_.reset();
 }
 
 const CharacterSet& VariableRecord::Characters() const {
-  if (!characters_) characters_ = CharacterSet::UpperOf(value_);
+  if (!characters_) characters_ = CharacterSet::UpperOf(value());
   return *characters_;
 }
 
 bool VariableRecord::HoldsNumber(const RegionalSettings& settings) const {
-  if (!holdsNumber_) holdsNumber_ = zelta::HoldsNumber(value_, settings);
+  if (!holdsNumber_) holdsNumber_ = zelta::HoldsNumber(value(), settings);
   return *holdsNumber_;
 }
 
@@ -68,22 +100,27 @@ void VariableStore::CloseFrame() {
   if (depth_ > 0) --depth_;
 }
 
-void VariableStore::DeclareOrSet(VariableList& list, std::string_view name, std::string_view value) {
+void VariableStore::DeclareOrSet(VariableList& list, std::string_view name, MadeValue&& value) {
   const std::string key = DeclaredName(name);
-  if (VariableRecord* found = FindVariable(list, key)) {
-    found->SetValue(value);
-    return;
+  VariableRecord* found = FindVariable(list, key);
+  if (!found) {
+    Append(list, key, {});
+    found = &list.back();
   }
-  Append(list, key, value);
+  found->SetValue(std::move(value));
 }
 
 void VariableStore::SetLocal(std::string_view name, std::string_view value) {
-  DeclareOrSet(TopFrame(), name, value);
+  DeclareOrSet(TopFrame(), name, {std::string(value), std::nullopt});
 }
 
 void VariableStore::SetPublic(std::string_view name, std::string_view value) {
-  DeclareOrSet(publics_, name, value);
+  DeclareOrSet(publics_, name, {std::string(value), std::nullopt});
 }
+
+void VariableStore::SetLocal(std::string_view name, MadeValue&& value) { DeclareOrSet(TopFrame(), name, std::move(value)); }
+
+void VariableStore::SetPublic(std::string_view name, MadeValue&& value) { DeclareOrSet(publics_, name, std::move(value)); }
 
 VariableRecord* VariableStore::AssignedVariable(std::string_view name) {
   VariableRecord* found = FindVariableIgnoringCase(TopFrame(), name);
@@ -91,11 +128,15 @@ VariableRecord* VariableStore::AssignedVariable(std::string_view name) {
 }
 
 void VariableStore::AssignVariable(std::string_view name, std::string_view value) {
+  AssignVariable(name, {std::string(value), std::nullopt});
+}
+
+void VariableStore::AssignVariable(std::string_view name, MadeValue&& value) {
   if (VariableRecord* found = AssignedVariable(name)) {
-    found->SetValue(value);
+    found->SetValue(std::move(value));
     return;
   }
-  SetLocal(name, value);
+  SetLocal(name, std::move(value));
 }
 
 void VariableStore::SetPublicLoop(std::string_view name, const LoopRecord& loop) {
@@ -104,7 +145,7 @@ void VariableStore::SetPublicLoop(std::string_view name, const LoopRecord& loop)
   const std::string key = DeclaredName(name);
   VariableRecord* found = FindVariable(publics_, key);
   if (!found) {
-    SetPublic(name, {});
+    SetPublic(name, std::string_view());
     found = &publics_.back();
   }
   found->loopEnd = loop.end;

@@ -15,6 +15,16 @@
 
 namespace zelta {
 
+// A value as a statement made it: a text, or a whole number whose text (its plain digits, as
+// NumberText writes it) is written only when it is asked for.
+struct MadeValue {
+  // The longest text of a whole number kept as a number: a sign and fifteen digits.
+  static constexpr size_t kLongestWholeText = 16;
+
+  std::string text;
+  std::optional<int64_t> whole;
+};
+
 class VariableRecord {
  public:
   // A new record: its name and value, no loop state.
@@ -25,7 +35,9 @@ class VariableRecord {
     return record;
   }
 
-  const std::string& value() const { return value_; }
+  const std::string& value() const;
+  // The value as a whole number, when it was set as one.
+  const std::optional<int64_t>& Whole() const { return whole_; }
   void SetValue(std::string_view value) {
     value_.assign(value);
     Forget();
@@ -34,6 +46,9 @@ class VariableRecord {
     value_ = std::move(value);
     Forget();
   }
+  void SetValue(MadeValue&& value);
+  // The value that NumberText writes for the number, kept as the number while it is a whole one.
+  void SetNumber(double value, const RegionalSettings& settings);
   // Adds more to the end of the value, keeping the storage it has.
   void AppendValue(std::string_view more);
 
@@ -52,12 +67,18 @@ class VariableRecord {
 
  private:
   void Forget() {
+    whole_.reset();
+    textPending_ = false;
     characters_.reset();
     holdsNumber_.reset();
   }
+  void SetWhole(int64_t whole);
 
-  std::string value_;
-  // What is known of value_: made when first asked, forgotten when it changes.
+  // The text; while textPending_ is set it is still to be written from whole_.
+  mutable std::string value_;
+  mutable bool textPending_ = false;
+  std::optional<int64_t> whole_;
+  // What is known of the value: made when first asked, forgotten when it changes.
   mutable std::optional<CharacterSet> characters_;
   mutable std::optional<bool> holdsNumber_;
 };
@@ -114,8 +135,11 @@ class VariableStore {
   // upper-cased, with blanks and commas removed.
   void SetLocal(std::string_view name, std::string_view value);
   void SetPublic(std::string_view name, std::string_view value);
+  void SetLocal(std::string_view name, MadeValue&& value);
+  void SetPublic(std::string_view name, MadeValue&& value);
   // Sets the variable of that name in the running call, else the public one, else declares a local.
   void AssignVariable(std::string_view name, std::string_view value);
+  void AssignVariable(std::string_view name, MadeValue&& value);
   // The record that AssignVariable would set; nullptr when it would declare a local.
   VariableRecord* AssignedVariable(std::string_view name);
   // Stores a loop's state into the public variable of that name, creating it when missing.
@@ -124,7 +148,7 @@ class VariableStore {
   void Append(VariableList& list, std::string_view name, std::string_view value);
 
  private:
-  void DeclareOrSet(VariableList& list, std::string_view name, std::string_view value);
+  void DeclareOrSet(VariableList& list, std::string_view name, MadeValue&& value);
   NameShape Extended(NameShape shape, std::string_view name);
 
   VariableList publics_;
