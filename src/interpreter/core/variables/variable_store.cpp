@@ -100,23 +100,30 @@ void VariableStore::CloseFrame() {
   if (depth_ > 0) --depth_;
 }
 
-void VariableStore::DeclareOrSet(VariableList& list, std::string_view name, MadeValue&& value) {
+// The value is set into the record found, so a text reuses the room the record's text has.
+template <typename Value>
+void VariableStore::DeclareOrSet(VariableList& list, std::string_view name, Value&& value) {
   const std::string key = DeclaredName(name);
   VariableRecord* found = FindVariable(list, key);
   if (!found) {
     Append(list, key, {});
     found = &list.back();
   }
-  found->SetValue(std::move(value));
+  found->SetValue(std::forward<Value>(value));
 }
 
-void VariableStore::SetLocal(std::string_view name, std::string_view value) {
-  DeclareOrSet(TopFrame(), name, {std::string(value), std::nullopt});
+template <typename Value>
+void VariableStore::Assign(std::string_view name, Value&& value) {
+  if (VariableRecord* found = AssignedVariable(name)) {
+    found->SetValue(std::forward<Value>(value));
+    return;
+  }
+  DeclareOrSet(TopFrame(), name, std::forward<Value>(value));
 }
 
-void VariableStore::SetPublic(std::string_view name, std::string_view value) {
-  DeclareOrSet(publics_, name, {std::string(value), std::nullopt});
-}
+void VariableStore::SetLocal(std::string_view name, std::string_view value) { DeclareOrSet(TopFrame(), name, value); }
+
+void VariableStore::SetPublic(std::string_view name, std::string_view value) { DeclareOrSet(publics_, name, value); }
 
 void VariableStore::SetLocal(std::string_view name, MadeValue&& value) { DeclareOrSet(TopFrame(), name, std::move(value)); }
 
@@ -127,17 +134,9 @@ VariableRecord* VariableStore::AssignedVariable(std::string_view name) {
   return found ? found : FindVariableIgnoringCase(publics_, name);
 }
 
-void VariableStore::AssignVariable(std::string_view name, std::string_view value) {
-  AssignVariable(name, {std::string(value), std::nullopt});
-}
+void VariableStore::AssignVariable(std::string_view name, std::string_view value) { Assign(name, value); }
 
-void VariableStore::AssignVariable(std::string_view name, MadeValue&& value) {
-  if (VariableRecord* found = AssignedVariable(name)) {
-    found->SetValue(std::move(value));
-    return;
-  }
-  SetLocal(name, std::move(value));
-}
+void VariableStore::AssignVariable(std::string_view name, MadeValue&& value) { Assign(name, std::move(value)); }
 
 void VariableStore::SetPublicLoop(std::string_view name, const LoopRecord& loop) {
   // The name is looked up as a declaration stores it, so a name with blanks or commas finds the

@@ -148,7 +148,10 @@ class VariableStore {
   void Append(VariableList& list, std::string_view name, std::string_view value);
 
  private:
-  void DeclareOrSet(VariableList& list, std::string_view name, MadeValue&& value);
+  template <typename Value>
+  void DeclareOrSet(VariableList& list, std::string_view name, Value&& value);
+  template <typename Value>
+  void Assign(std::string_view name, Value&& value);
   NameShape Extended(NameShape shape, std::string_view name);
 
   VariableList publics_;
