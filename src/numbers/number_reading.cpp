@@ -11,30 +11,48 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Where the plain form is written: a buffer known to be long enough, or a string that grows as far
+// as the text stays a number (a long text that is no number then costs only its first characters).
+struct BufferOut {
+  char* next;
+  void Put(char c) { *next++ = c; }
+};
+struct GrowingOut {
+  std::string& text;
+  void Put(char c) { text.push_back(c); }
+};
+
 // Copies the number in the plain form that std::from_chars reads ("-123.45e6": point, no
 // groups, no plus sign).
+template <typename Out>
 class PlainNumberWriter {
  public:
-  PlainNumberWriter(std::string_view text, const RegionalSettings& settings)
-      : text_(text), settings_(settings) {}
+  PlainNumberWriter(std::string_view text, const RegionalSettings& settings, Out out)
+      : text_(text), settings_(settings), out_(out) {}
 
-  // Writes into out (at least text.size() characters); false when the text is no number.
-  bool Write(char* out);
+  // False when the text is no number.
+  bool Write();
   std::size_t length() const { return length_; }
 
  private:
+  void Put(char c) {
+    out_.Put(c);
+    ++length_;
+  }
   bool AtGroupSeparator() const;
-  void CopyDigits(char* out, bool wholePart);
-  bool CopyExponent(char* out);
+  void CopyDigits(bool wholePart);
+  bool CopyExponent();
 
   std::string_view text_;
   const RegionalSettings& settings_;
+  Out out_;
   std::size_t position_ = 0;
   std::size_t length_ = 0;
   int digits_ = 0;
 };
 
-bool PlainNumberWriter::AtGroupSeparator() const {
+template <typename Out>
+bool PlainNumberWriter<Out>::AtGroupSeparator() const {
   const std::string& group = settings_.groupSeparator;
   if (group.empty() || group[0] == settings_.decimalSeparator) return false;
   if (position_ == 0 || !IsDigit(text_[position_ - 1])) return false;
@@ -43,11 +61,12 @@ bool PlainNumberWriter::AtGroupSeparator() const {
   return after < text_.size() && IsDigit(text_[after]);
 }
 
-void PlainNumberWriter::CopyDigits(char* out, bool wholePart) {
+template <typename Out>
+void PlainNumberWriter<Out>::CopyDigits(bool wholePart) {
   while (position_ < text_.size()) {
     const char c = text_[position_];
     if (IsDigit(c)) {
-      out[length_++] = c;
+      Put(c);
       ++digits_;
       ++position_;
     } else if (wholePart && AtGroupSeparator()) {
@@ -58,33 +77,31 @@ void PlainNumberWriter::CopyDigits(char* out, bool wholePart) {
   }
 }
 
-bool PlainNumberWriter::CopyExponent(char* out) {
-  out[length_++] = 'e';
+template <typename Out>
+bool PlainNumberWriter<Out>::CopyExponent() {
+  Put('e');
   ++position_;
-  if (position_ < text_.size() && (text_[position_] == '+' || text_[position_] == '-')) {
-    out[length_++] = text_[position_++];
-  }
+  if (position_ < text_.size() && (text_[position_] == '+' || text_[position_] == '-')) Put(text_[position_++]);
   const std::size_t first = position_;
-  for (; position_ < text_.size() && IsDigit(text_[position_]); ++position_) {
-    out[length_++] = text_[position_];
-  }
+  for (; position_ < text_.size() && IsDigit(text_[position_]); ++position_) Put(text_[position_]);
   return position_ > first;
 }
 
-bool PlainNumberWriter::Write(char* out) {
+template <typename Out>
+bool PlainNumberWriter<Out>::Write() {
   if (position_ < text_.size() && (text_[position_] == '+' || text_[position_] == '-')) {
-    if (text_[position_] == '-') out[length_++] = '-';
+    if (text_[position_] == '-') Put('-');
     ++position_;
   }
-  CopyDigits(out, true);
+  CopyDigits(true);
   if (position_ < text_.size() && text_[position_] == settings_.decimalSeparator) {
-    out[length_++] = '.';
+    Put('.');
     ++position_;
-    CopyDigits(out, false);
+    CopyDigits(false);
   }
   if (digits_ == 0) return false;
   if (position_ < text_.size() && (text_[position_] == 'e' || text_[position_] == 'E')) {
-    if (!CopyExponent(out)) return false;
+    if (!CopyExponent()) return false;
   }
   return position_ == text_.size();
 }
@@ -120,20 +137,25 @@ NumberReading ReadDouble(std::string_view text, const RegionalSettings& settings
   const std::string_view number = Trim(text);
   char inlineBuffer[kInlineLength];
   std::string longBuffer;
-  char* out = inlineBuffer;
-  if (number.size() > kInlineLength) {
-    longBuffer.resize(number.size());
+  const char* out = inlineBuffer;
+  std::size_t length = 0;
+  if (number.size() <= kInlineLength) {
+    PlainNumberWriter writer(number, settings, BufferOut{inlineBuffer});
+    if (!writer.Write()) return {NumberStatus::kNotANumber, 0};
+    length = writer.length();
+  } else {
+    PlainNumberWriter writer(number, settings, GrowingOut{longBuffer});
+    if (!writer.Write()) return {NumberStatus::kNotANumber, 0};
     out = longBuffer.data();
+    length = writer.length();
   }
-  PlainNumberWriter writer(number, settings);
-  if (!writer.Write(out)) return {NumberStatus::kNotANumber, 0};
   double value = 0;
-  const auto [end, error] = std::from_chars(out, out + writer.length(), value);
+  const auto [end, error] = std::from_chars(out, out + length, value);
   if (error == std::errc::result_out_of_range) {
-    if (PlainNumberTooLarge({out, writer.length()})) return {NumberStatus::kOutOfRange, 0};
+    if (PlainNumberTooLarge({out, length})) return {NumberStatus::kOutOfRange, 0};
     return {NumberStatus::kNumber, out[0] == '-' ? -0.0 : 0.0};
   }
-  if (error != std::errc() || end != out + writer.length()) return {NumberStatus::kNotANumber, 0};
+  if (error != std::errc() || end != out + length) return {NumberStatus::kNotANumber, 0};
   return {NumberStatus::kNumber, value};
 }
 

@@ -73,6 +73,10 @@ TEST(TextToDouble, ReadsLongDigitStrings) {
   const std::string digits = "1" + std::string(150, '0');
   EXPECT_EQ(TextToDouble(digits, PointSettings()), 1e150);
   EXPECT_EQ(TextToDouble("0," + std::string(150, '0') + "1", CommaSettings()), 1e-151);
+  EXPECT_EQ(TextToDouble("-1\xA0" "000" + std::string(150, '0') + "e-150", CommaSettings()), -1000);
+  EXPECT_FALSE(IsNumber("12" + std::string(150, 'a'), PointSettings()));
+  EXPECT_FALSE(IsNumber(std::string(150, '1') + "x", PointSettings()));
+  EXPECT_EQ(FailureNumber([] { TextToDouble("1" + std::string(400, '0'), PointSettings()); }), kOverflow);
 }
 
 // A value of one of the bounded types; its type names the conversion that gives it.
