@@ -86,13 +86,23 @@ std::optional<SubstitutionTemplate> MadeTemplate(Interpreter& interpreter, Plann
 // for a piece naming the time.
 const SubstitutionTemplate* TemplateFor(Interpreter& interpreter, PlannedPiece& planned) {
   if (planned.changesByItself) return nullptr;
+  if (planned.ordinaryUsesLeft > 0) {
+    --planned.ordinaryUsesLeft;
+    return nullptr;
+  }
   const VariableList& publics = interpreter.store.publics();
   const VariableList& frame = interpreter.store.TopFrame();
   for (std::optional<SubstitutionTemplate>& kept : planned.substitutions) {
     if (!kept || !kept->MadeFor(publics, frame)) continue;
+    planned.madeInARow = 0;
     if (kept->Made() || ++planned.unmadeUses % PlannedPiece::kRetriedAfter != 0) return &*kept;
     kept = MadeTemplate(interpreter, planned);
     return kept ? &*kept : nullptr;
+  }
+  if (++planned.madeInARow > PlannedPiece::kMadeInARow) {
+    planned.madeInARow = 0;
+    planned.ordinaryUsesLeft = PlannedPiece::kOrdinaryUses;
+    return nullptr;
   }
   std::optional<SubstitutionTemplate>& made =
       planned.substitutions[planned.nextReplaced++ % PlannedPiece::kKeptTemplates];

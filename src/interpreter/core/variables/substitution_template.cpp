@@ -37,42 +37,60 @@ struct Occurrence {
   size_t offset;
 };
 
-// Where the name occurs in the segments, left to right as a substitution finds it; nothing when
-// an occurrence reaches into a value or across a literal's end.
-std::optional<std::vector<Occurrence>> Occurrences(const std::vector<Segment>& segments, std::string_view name) {
+// The segments seen as one text, worked out again whenever a value is put in.
+struct SegmentsView {
+  // The known text just left of a value, up to the longest name less one character; `open` when it
+  // runs into another value before that (what a value holds is not known when the template is used).
+  struct Left {
+    size_t segment;
+    std::string text;
+    bool open;
+    CharacterSet characters;
+  };
+
+  SegmentsView(const std::vector<Segment>& segments, size_t longestName) {
+    for (size_t g = 0; g < segments.size(); ++g) {
+      starts.push_back(whole.size());
+      whole += segments[g].upper;
+      if (segments[g].slot >= 0) lefts.push_back(LeftOf(segments, g, longestName - 1));
+    }
+    characters = CharacterSet::Of(whole);
+  }
+
+  static Left LeftOf(const std::vector<Segment>& segments, size_t at, size_t length) {
+    Left left{at, {}, false, {}};
+    for (size_t g = at; g-- > 0 && left.text.size() < length;) {
+      if (segments[g].slot >= 0) {
+        left.open = true;
+        break;
+      }
+      left.text.insert(0, segments[g].upper);
+    }
+    if (left.text.size() > length) left.text.erase(0, left.text.size() - length);
+    left.characters = CharacterSet::Of(left.text);
+    return left;
+  }
+
+  // Where the name occurs, left to right as a substitution finds it; nothing when an occurrence
+  // reaches into a value or across a literal's end.
+  std::optional<std::vector<Occurrence>> Occurrences(const std::vector<Segment>& segments, std::string_view name) const {
+    std::vector<Occurrence> found;
+    if (!characters.Holds(static_cast<unsigned char>(name[0]))) return found;
+    for (size_t at = whole.find(name); at != std::string::npos; at = whole.find(name, at + name.size())) {
+      const auto after = std::upper_bound(starts.begin(), starts.end(), at);
+      const size_t segment = static_cast<size_t>(after - starts.begin()) - 1;
+      const size_t offset = at - starts[segment];
+      if (segments[segment].slot >= 0 || offset + name.size() > segments[segment].upper.size()) return std::nullopt;
+      found.push_back({segment, offset});
+    }
+    return found;
+  }
+
   std::string whole;
   std::vector<size_t> starts;
-  for (const Segment& segment : segments) {
-    starts.push_back(whole.size());
-    whole += segment.upper;
-  }
-  std::vector<Occurrence> found;
-  for (size_t at = whole.find(name); at != std::string::npos; at = whole.find(name, at + name.size())) {
-    const auto after = std::upper_bound(starts.begin(), starts.end(), at);
-    const size_t segment = static_cast<size_t>(after - starts.begin()) - 1;
-    const size_t offset = at - starts[segment];
-    if (segments[segment].slot >= 0 || offset + name.size() > segments[segment].upper.size()) return std::nullopt;
-    found.push_back({segment, offset});
-  }
-  return found;
-}
-
-// Up to `length` upper-cased characters of literal text just left of segment `at`; `open` is set
-// when that text runs into a value before it has `length` characters (what the value holds is not
-// known when the template is used).
-std::string LeftOf(const std::vector<Segment>& segments, size_t at, size_t length, bool& open) {
-  std::string left;
-  open = false;
-  for (size_t g = at; g-- > 0 && left.size() < length;) {
-    if (segments[g].slot >= 0) {
-      open = true;
-      break;
-    }
-    left.insert(0, segments[g].upper);
-  }
-  if (left.size() > length) left.erase(0, left.size() - length);
-  return left;
-}
+  CharacterSet characters;
+  std::vector<Left> lefts;
+};
 
 // Whether name[0, i) may end where a value begins: it is the end of the known text left of the
 // value, or that text is the end of it and the rest may lie in a value further left.
@@ -107,13 +125,18 @@ class TemplateMaker {
   }
 
   SubstitutionTemplate Make(const std::vector<ScopedVariable>& order) {
-    for (uint32_t k = 0; k < order.size(); ++k) {
-      const std::string& name = order[k].record->name;
+    size_t longestName = 1;
+    for (const ScopedVariable& variable : order) longestName = std::max(longestName, variable.record->name.size());
+    SegmentsView view(segments_, longestName);
+    for (const ScopedVariable& variable : order) {
+      const std::string& name = variable.record->name;
       if (name.empty()) continue;
-      NoteLaterName(name);
-      const std::optional<std::vector<Occurrence>> found = Occurrences(segments_, name);
+      NoteLaterName(view, name);
+      const std::optional<std::vector<Occurrence>> found = view.Occurrences(segments_, name);
       if (!found) return std::move(made_);
-      PutValues(*found, order[k]);
+      if (found->empty()) continue;
+      PutValues(*found, variable);
+      view = SegmentsView(segments_, longestName);
     }
     for (Segment& segment : segments_)
       made_.parts_.push_back({segment.slot >= 0 ? std::string() : std::move(segment.text), segment.slot});
@@ -126,15 +149,18 @@ class TemplateMaker {
 
  private:
   // Notes, for every value put in so far, how `name` (substituted next) could touch it.
-  void NoteLaterName(std::string_view name) {
-    for (size_t g = 0; g < segments_.size(); ++g) {
-      if (segments_[g].slot < 0) continue;
-      SubstitutionTemplate::Slot& slot = made_.slots_[static_cast<size_t>(segments_[g].slot)];
-      slot.laterFirsts.Add(static_cast<unsigned char>(name[0]));
-      bool open = false;
-      const std::string left = LeftOf(segments_, g, name.size() - 1, open);
+  void NoteLaterName(const SegmentsView& view, std::string_view name) {
+    const auto first = static_cast<unsigned char>(name[0]);
+    for (const SegmentsView::Left& left : view.lefts) {
+      SubstitutionTemplate::Slot& slot = made_.slots_[static_cast<size_t>(segments_[left.segment].slot)];
+      slot.laterFirsts.Add(first);
+      const size_t reach = name.size() - 1;
+      const bool open = left.open && left.text.size() < reach;
+      if (!open && !left.characters.Holds(first)) continue;
+      const std::string_view known =
+          std::string_view(left.text).substr(left.text.size() > reach ? left.text.size() - reach : 0);
       for (size_t i = 1; i < name.size(); ++i)
-        if (MayEndLeftOf(name, i, left, open)) slot.leftJoins.Add(static_cast<unsigned char>(name[i]));
+        if (MayEndLeftOf(name, i, known, open)) slot.leftJoins.Add(static_cast<unsigned char>(name[i]));
     }
   }
 

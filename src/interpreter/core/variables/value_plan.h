@@ -22,12 +22,19 @@ struct PlannedPiece {
   // A template that did not apply because of the values when it was made is made again after
   // this many uses.
   static constexpr uint32_t kRetriedAfter = 16;
+  // Templates made one after another with none of them used again mean that the names in scope
+  // keep changing (a loop that declares a variable on each pass): after this many the piece is
+  // substituted the ordinary way for its next kOrdinaryUses uses, then templates are tried again.
+  static constexpr uint32_t kMadeInARow = 4;
+  static constexpr uint32_t kOrdinaryUses = 64;
 
   bool quoted = false;
   std::string text;  // a literal's content between its quotes, or the piece as written, trimmed
   std::array<std::optional<SubstitutionTemplate>, kKeptTemplates> substitutions;
   uint8_t nextReplaced = 0;
   uint32_t unmadeUses = 0;
+  uint32_t madeInARow = 0;
+  uint32_t ordinaryUsesLeft = 0;
   // Set when the piece names a constant whose value changes by itself (the time): no template.
   bool changesByItself = false;
 };
