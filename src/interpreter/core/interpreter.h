@@ -68,6 +68,8 @@ struct Interpreter {
   ValuePlans valuePlans;
   // The text of the piece being substituted, kept to reuse its storage.
   std::string substitutedPiece;
+  // The stack on which pieces parsed once are computed.
+  ValueStack computationStack;
 
   // Where the running statement stands: its line of the program text, and the image's source
   // map when it carries one (error reports then name the source's file and line).

@@ -123,7 +123,7 @@ TemplateUse UseTemplate(Interpreter& interpreter, const SubstitutionTemplate& su
     return TemplateUse::kRuledOut;
   std::optional<double> number;
   if (numeric && !interpreter.stringMode &&
-      substitution.ComputeDirectly(publics, frame, interpreter.settings, number) && number) {
+      substitution.ComputeDirectly(publics, frame, interpreter.settings, interpreter.computationStack, number) && number) {
     computed = *number;
     return TemplateUse::kComputed;
   }

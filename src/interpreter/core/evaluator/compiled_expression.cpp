@@ -49,8 +49,8 @@ CompiledExpression CompiledExpression::Compile(std::string_view infix, const Reg
 }
 
 // The steps run as the evaluator's computation runs them, stopping at the first that fails.
-std::optional<double> CompiledExpression::Run(std::span<const double> openOperands) const {
-  stack_.Clear();
+std::optional<double> CompiledExpression::Run(std::span<const double> openOperands, ValueStack& stack) const {
+  stack.Clear();
   for (const Step& step : steps_) {
     std::optional<double> value;
     switch (step.kind) {
@@ -61,20 +61,20 @@ std::optional<double> CompiledExpression::Run(std::span<const double> openOperan
         if (step.openOperand < openOperands.size()) value = openOperands[step.openOperand];
         break;
       case StepKind::kOperator: {
-        const double b = stack_.Pop();
-        const double a = stack_.Pop();
+        const double b = stack.Pop();
+        const double a = stack.Pop();
         value = ApplyOperator(step.op, a, b);
         break;
       }
       case StepKind::kFunction:
-        value = step.function(stack_.Pop());
+        value = step.function(stack.Pop());
         break;
       case StepKind::kFailure:
         break;
     }
-    if (!value || !Push(step.negated ? -*value : *value)) return std::nullopt;
+    if (!value || !stack.Push(step.negated ? -*value : *value)) return std::nullopt;
   }
-  return stack_.Pop();
+  return stack.Pop();
 }
 
 }  // namespace zelta

@@ -24,8 +24,9 @@ class CompiledExpression {
 
   static CompiledExpression Compile(std::string_view infix, const RegionalSettings& settings);
 
-  // The value with open operand k taken as openOperands[k]; nothing when the evaluation fails.
-  std::optional<double> Run(std::span<const double> openOperands) const;
+  // The value with open operand k taken as openOperands[k], computed on the stack given; nothing
+  // when the evaluation fails.
+  std::optional<double> Run(std::span<const double> openOperands, ValueStack& stack) const;
 
  private:
   enum class StepKind : uint8_t { kConstant, kOpenOperand, kOperator, kFunction, kFailure };
@@ -39,10 +40,7 @@ class CompiledExpression {
   };
   friend class StepRecorder;
 
-  bool Push(double value) const { return stack_.Push(value); }
-
   std::vector<Step> steps_;
-  mutable ValueStack stack_;
 };
 
 }  // namespace zelta

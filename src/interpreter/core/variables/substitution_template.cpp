@@ -268,7 +268,8 @@ const CompiledExpression* SubstitutionTemplate::Program(const RegionalSettings& 
 }
 
 bool SubstitutionTemplate::ComputeDirectly(const VariableList& publics, const VariableList& frame,
-                                           const RegionalSettings& settings, std::optional<double>& computed) const {
+                                           const RegionalSettings& settings, ValueStack& stack,
+                                           std::optional<double>& computed) const {
   const CompiledExpression* program = Program(settings);
   if (!program) return false;
   operands_.resize(slots_.size());
@@ -292,7 +293,7 @@ bool SubstitutionTemplate::ComputeDirectly(const VariableList& publics, const Va
     if (!operand) return false;
     operands_[k] = *operand;
   }
-  computed = program->Run(operands_);
+  computed = program->Run(operands_, stack);
   return true;
 }
 

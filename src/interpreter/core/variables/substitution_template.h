@@ -49,7 +49,7 @@ class SubstitutionTemplate {
   // that stands as an operand of its own; false when the text must be made and computed instead.
   // `computed` holds nothing when the computation fails (the piece then stays its text).
   bool ComputeDirectly(const VariableList& publics, const VariableList& frame, const RegionalSettings& settings,
-                       std::optional<double>& computed) const;
+                       ValueStack& stack, std::optional<double>& computed) const;
   // The variable when the whole piece is the value of one variable and nothing else.
   const VariableRecord* SoleVariable(const VariableList& publics, const VariableList& frame) const;
 
