@@ -79,7 +79,8 @@ std::optional<SubstitutionTemplate> MadeTemplate(Interpreter& interpreter, Plann
     return std::nullopt;
   }
   ReplaceNamedConstants(interpreter, piece);
-  return SubstitutionTemplate::Make(piece, interpreter.store.publics(), interpreter.store.TopFrame());
+  return SubstitutionTemplate::Make(piece, interpreter.store.publics(), interpreter.store.TopFrame(),
+                                    interpreter.valueLengthLimit);
 }
 
 // The piece's template for the names in scope now, made when the piece first meets them; nullptr

@@ -117,7 +117,8 @@ bool IsPlainNumber(std::string_view value, char decimalSeparator) {
 // from the piece and what came from each variable.
 class TemplateMaker {
  public:
-  TemplateMaker(const Piece& piece, const VariableList& publics, const VariableList& frame) {
+  TemplateMaker(const Piece& piece, const VariableList& publics, const VariableList& frame, size_t lengthLimit)
+      : lengthLimit_(lengthLimit) {
     made_.publicShape_ = publics.shape();
     made_.frameShape_ = frame.shape();
     made_.startLength_ = piece.text().size();
@@ -135,6 +136,8 @@ class TemplateMaker {
       const std::optional<std::vector<Occurrence>> found = view.Occurrences(segments_, name);
       if (!found) return std::move(made_);
       if (found->empty()) continue;
+      const size_t grown = view.whole.size() + found->size() * variable.record->value().size();
+      if (grown > lengthLimit_) return std::move(made_);
       PutValues(*found, variable);
       view = SegmentsView(segments_, longestName);
     }
@@ -164,36 +167,44 @@ class TemplateMaker {
     }
   }
 
-  // Cuts the literal around each occurrence (right to left, so earlier places stay valid) and puts
-  // a value there, with a slot for it; slots go in the order of the occurrences.
+  // Cuts the literals around the occurrences and puts a value in each place, with a slot for it;
+  // slots go in the order of the occurrences. One pass over the segments, however many there are.
   void PutValues(const std::vector<Occurrence>& found, const ScopedVariable& variable) {
     const size_t nameLength = variable.record->name.size();
     const auto firstSlot = static_cast<int32_t>(made_.slots_.size());
     for (const Occurrence& occurrence : found)
       made_.slots_.push_back({variable.isPublic, variable.index,
                               segments_[occurrence.segment].text.substr(occurrence.offset, nameLength), {}, {}});
-    const std::string& value = variable.record->value();
-    for (size_t k = found.size(); k-- > 0;) {
-      const Segment literal = segments_[found[k].segment];
-      const size_t rightStart = found[k].offset + nameLength;
-      std::vector<Segment> cut;
-      if (found[k].offset > 0)
-        cut.push_back({literal.text.substr(0, found[k].offset), literal.upper.substr(0, found[k].offset)});
-      cut.push_back({value, ToUpper(value), firstSlot + static_cast<int32_t>(k)});
-      if (rightStart < literal.text.size())
-        cut.push_back({literal.text.substr(rightStart), literal.upper.substr(rightStart)});
-      const auto at = segments_.begin() + static_cast<std::ptrdiff_t>(found[k].segment);
-      segments_.insert(segments_.erase(at), cut.begin(), cut.end());
+    const std::string upperValue = ToUpper(variable.record->value());
+    std::vector<Segment> cut;
+    cut.reserve(segments_.size() + 2 * found.size());
+    size_t k = 0;
+    for (size_t g = 0; g < segments_.size(); ++g) {
+      Segment& segment = segments_[g];
+      if (k == found.size() || found[k].segment != g) {
+        cut.push_back(std::move(segment));
+        continue;
+      }
+      size_t kept = 0;
+      for (; k < found.size() && found[k].segment == g; ++k) {
+        const size_t at = found[k].offset;
+        if (at > kept) cut.push_back({segment.text.substr(kept, at - kept), segment.upper.substr(kept, at - kept)});
+        cut.push_back({{}, upperValue, firstSlot + static_cast<int32_t>(k)});
+        kept = at + nameLength;
+      }
+      if (kept < segment.text.size()) cut.push_back({segment.text.substr(kept), segment.upper.substr(kept)});
     }
+    segments_ = std::move(cut);
   }
 
+  size_t lengthLimit_;
   SubstitutionTemplate made_;
   std::vector<Segment> segments_;
 };
 
 SubstitutionTemplate SubstitutionTemplate::Make(const Piece& piece, const VariableList& publics,
-                                                const VariableList& frame) {
-  return TemplateMaker(piece, publics, frame).Make(InSubstitutionOrder(publics, frame));
+                                                const VariableList& frame, size_t lengthLimit) {
+  return TemplateMaker(piece, publics, frame, lengthLimit).Make(InSubstitutionOrder(publics, frame));
 }
 
 bool SubstitutionTemplate::StaysWithin(const VariableList& publics, const VariableList& frame,

@@ -24,8 +24,10 @@ namespace zelta {
 class SubstitutionTemplate {
  public:
   // Worked out from a piece whose named constants are already substituted. A piece in which a
-  // name is found touching a value of an earlier name makes a template that does not apply.
-  static SubstitutionTemplate Make(const Piece& piece, const VariableList& publics, const VariableList& frame);
+  // name is found touching a value of an earlier name, or whose text grows beyond lengthLimit,
+  // makes a template that does not apply.
+  static SubstitutionTemplate Make(const Piece& piece, const VariableList& publics, const VariableList& frame,
+                                   size_t lengthLimit);
 
   bool MadeFor(const VariableList& publics, const VariableList& frame) const {
     return publics.shape() == publicShape_ && frame.shape() == frameShape_;
