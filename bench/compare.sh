@@ -14,6 +14,8 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=bench/calls_project.sh
+source "$here/calls_project.sh"
 sources="$here/compare"
 build_dir="$here/../build-release"
 runs=5
@@ -50,18 +52,6 @@ build_program() {
   "$toolchain/build.exe" "$image.ztc" -o "$image" > /dev/null
 }
 
-# A project of about 30,000 characters for the Builder: MAIN and functions that call each other.
-write_builder_project() {
-  {
-    printf 'FUNCTION MAIN {}\r\n'
-    for i in $(seq 1 270); do printf 'F%03d %d, "text %d"\r\n' "$i" "$i" "$i"; done
-    printf 'HALT\r\nENDFUNC\r\n'
-    for i in $(seq 1 270); do
-      printf 'FUNCTION F%03d {a, b}\r\nVAR R, A * 2\r\nIF R > 10\r\nSET R, R - 1\r\nENDIF\r\nRETURN R & B\r\nENDFUNC\r\n' "$i"
-    done
-  } > project.ztc
-}
-
 zelta_file() { rm -f lines.txt; ./file_write.exe; ./file_read.exe < lines.txt; }
 tcl_file() { rm -f lines.txt; tclsh "$sources/file.tcl"; }
 
@@ -70,7 +60,7 @@ labels=() zelta_commands=() tcl_commands=() run_counts=()
 add_workload() { labels+=("$1"); zelta_commands+=("$2"); tcl_commands+=("$3"); run_counts+=("$4"); }
 
 for program in loop fibonacci publics startup file_write file_read; do build_program "$program"; done
-write_builder_project
+write_calls_project > project.ztc
 add_workload '1,000,000 passes of `SET`/arithmetic + `NEXT`' ./loop.exe "tclsh $sources/loop.tcl" "$runs"
 build_program appends 10000
 add_workload '10,000 appends of a short text + `LEFT`/`MID`/`LEN`' ./appends_10000.exe "tclsh $sources/appends.tcl 10000" "$runs"

@@ -25,15 +25,8 @@ export ZELTA_UI=tty LC_ALL=C.UTF-8
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-# bench/compare.sh's project: MAIN calling 270 functions of 7 lines each, in one file.
-write_calls_project() {
-  printf 'FUNCTION MAIN {}\r\n'
-  for i in $(seq 1 270); do printf 'F%03d %d, "text %d"\r\n' "$i" "$i" "$i"; done
-  printf 'HALT\r\nENDFUNC\r\n'
-  for i in $(seq 1 270); do
-    printf 'FUNCTION F%03d {a, b}\r\nVAR R, A * 2\r\nIF R > 10\r\nSET R, R - 1\r\nENDIF\r\nRETURN R & B\r\nENDFUNC\r\n' "$i"
-  done
-}
+# shellcheck source=bench/calls_project.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../calls_project.sh"
 
 # The benchmarks' project (bench_project.cpp): 1,000 functions calling one another, spread over
 # the project file and 5 libraries of LIB/.
