@@ -7,7 +7,7 @@
 # and tclsh (Debian package tcl). Zelta programs run in tty mode under C.UTF-8.
 #
 #   bench/compare.sh            every workload, 5 interleaved runs each (string building at
-#                               100,000 appends runs once: it is slow until it becomes linear)
+#                               10,000 and 100,000 appends, to show how it grows)
 #   bench/compare.sh --quick    a smoke pass: 2 runs, string building at 10,000 appends only
 #   bench/compare.sh --runs N   N interleaved runs of each workload
 #   bench/compare.sh --build-dir DIR   another build tree (default: build-release)
@@ -19,7 +19,6 @@ source "$here/calls_project.sh"
 sources="$here/compare"
 build_dir="$here/../build-release"
 runs=5
-slow_runs=1
 quick=0
 
 while [ $# -gt 0 ]; do
@@ -67,7 +66,7 @@ add_workload '10,000 appends of a short text + `LEFT`/`MID`/`LEN`' ./appends_100
 if [ "$quick" -eq 0 ]; then
   build_program appends 100000
   add_workload '100,000 appends of a short text + `LEFT`/`MID`/`LEN`' ./appends_100000.exe \
-    "tclsh $sources/appends.tcl 100000" "$slow_runs"
+    "tclsh $sources/appends.tcl 100000" "$runs"
 fi
 add_workload 'recursive Fibonacci of 20' ./fibonacci.exe "tclsh $sources/fibonacci.tcl" "$runs"
 add_workload '200 public variables read/written, 10,000 passes' ./publics.exe "tclsh $sources/publics.tcl" "$runs"
