@@ -1,57 +1,7 @@
 #include "text/cp1251_case.h"
 
-#include <array>
-#include <utility>
-
 namespace zelta {
-namespace {
 
-// Capital/small pairs outside the two contiguous alphabets.
-constexpr std::pair<unsigned char, unsigned char> kExtendedPairs[] = {
-    {0x80, 0x90},  // Ђ ђ
-    {0x81, 0x83},  // Ѓ ѓ
-    {0x8A, 0x9A},  // Љ љ
-    {0x8C, 0x9C},  // Њ њ
-    {0x8D, 0x9D},  // Ќ ќ
-    {0x8E, 0x9E},  // Ћ ћ
-    {0x8F, 0x9F},  // Џ џ
-    {0xA1, 0xA2},  // Ў ў
-    {0xA3, 0xBC},  // Ј ј
-    {0xA5, 0xB4},  // Ґ ґ
-    {0xA8, 0xB8},  // Ё ё
-    {0xAA, 0xBA},  // Є є
-    {0xAF, 0xBF},  // Ї ї
-    {0xB2, 0xB3},  // І і
-    {0xBD, 0xBE},  // Ѕ ѕ
-};
-
-struct CaseTables {
-  std::array<unsigned char, 256> upper{};
-  std::array<unsigned char, 256> lower{};
-};
-
-constexpr CaseTables MakeCaseTables() {
-  CaseTables t;
-  for (int c = 0; c < 256; ++c) {
-    t.upper[c] = static_cast<unsigned char>(c);
-    t.lower[c] = static_cast<unsigned char>(c);
-  }
-  auto pair = [&t](int capital, int small) {
-    t.upper[small] = static_cast<unsigned char>(capital);
-    t.lower[capital] = static_cast<unsigned char>(small);
-  };
-  for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 0x20);
-  for (int c = 0xC0; c <= 0xDF; ++c) pair(c, c + 0x20);  // А..Я / а..я
-  for (auto [capital, small] : kExtendedPairs) pair(capital, small);
-  return t;
-}
-
-constexpr CaseTables kCase = MakeCaseTables();
-
-}  // namespace
-
-char UpperChar(char c) { return static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]); }
-char LowerChar(char c) { return static_cast<char>(kCase.lower[static_cast<unsigned char>(c)]); }
 bool IsLowerLetter(char c) { return UpperChar(c) != c; }
 
 std::string ToUpper(std::string_view text) {

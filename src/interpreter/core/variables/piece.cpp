@@ -7,27 +7,6 @@
 #include "text/cp1251_case.h"
 
 namespace zelta {
-namespace {
-
-// The upper case of every character, looked up without a call.
-struct UpperTable {
-  UpperTable() {
-    for (int c = 0; c < 256; ++c) upper[static_cast<size_t>(c)] = UpperChar(static_cast<char>(c));
-  }
-  char operator()(char c) const { return upper[static_cast<unsigned char>(c)]; }
-  std::array<char, 256> upper{};
-};
-
-const UpperTable kUpper;
-
-std::string UpperCased(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = kUpper(c);
-  return upper;
-}
-
-}  // namespace
-
 void NameFilter::AddPairs(std::string_view upper, size_t first, size_t last) {
   if (!hasPairs_) return;
   for (size_t i = first == 0 ? 1 : first; i < last && i < upper.size(); ++i) {
@@ -52,11 +31,11 @@ bool NameFilter::MayHold(std::string_view upperName, std::string_view upper) {
 
 Piece::Piece(std::string_view text, size_t lengthLimit) : lengthLimit_(lengthLimit), text_(text) {
   for (const char c : text_) {
-    const char upper = kUpper(c);
+    const char upper = UpperChar(c);
     filter_.AddCharacter(upper);
     hasSmallLetters_ = hasSmallLetters_ || upper != c;
   }
-  if (hasSmallLetters_) upper_ = UpperCased(text_);
+  if (hasSmallLetters_) upper_ = ToUpper(text_);
 }
 
 // The piece is made anew in one pass, so that many occurrences of a name cost the length of the
@@ -66,7 +45,7 @@ bool Piece::ReplaceAll(std::string_view upperName, std::string_view value, Value
   if (upperName.empty() || !filter_.MayHold(upperName, upper())) return false;
   size_t found = upper().find(upperName);
   if (found == std::string::npos) return false;
-  const std::string upperValue = UpperCased(value);
+  const std::string upperValue = ToUpper(value);
   const bool twin = hasSmallLetters_ || upperValue != value;
   std::string text;
   std::string upperText;
