@@ -205,7 +205,7 @@ std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std
   const std::string_view arguments = Trim(argumentText);
   for (size_t k = 0; k < function->params.size(); ++k) {
     ParameterRecord& param = function->params[k];
-    Attempt([&] { param.value = EvaluateValue(interpreter, GetArgument(arguments, static_cast<int>(k + 1))); });
+    Attempt([&] { param.value = MakeValue(interpreter, ArgumentView(arguments, static_cast<int>(k + 1))); });
   }
   const OpenFrame frame(interpreter.store);
   for (const ParameterRecord& param : function->params)

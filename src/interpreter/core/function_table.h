@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "interpreter/core/line_dispatch.h"
+#include "interpreter/core/variables/variable_store.h"
 
 namespace zelta {
 
 struct ParameterRecord {
   std::string name;
-  std::string value;  // the argument of the latest call
+  MadeValue value;  // the argument of the latest call
 };
 
 struct FunctionRecord {

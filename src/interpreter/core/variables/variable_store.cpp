@@ -106,7 +106,7 @@ void VariableStore::DeclareOrSet(VariableList& list, std::string_view name, Valu
   const std::string key = DeclaredName(name);
   VariableRecord* found = FindVariable(list, key);
   if (!found) {
-    Append(list, key, {});
+    Append(list, key, std::string_view());
     found = &list.back();
   }
   found->SetValue(std::forward<Value>(value));
@@ -157,6 +157,11 @@ void VariableStore::SetPublicLoop(std::string_view name, const LoopRecord& loop)
 void VariableStore::Append(VariableList& list, std::string_view name, std::string_view value) {
   list.records_.push_back(VariableRecord::Named(name, value));
   list.shape_ = Extended(list.shape_, name);
+}
+
+void VariableStore::Append(VariableList& list, std::string_view name, const MadeValue& value) {
+  Append(list, name, std::string_view());
+  list.back().SetValue(MadeValue(value));
 }
 
 NameShape VariableStore::Extended(NameShape shape, std::string_view name) {

@@ -146,6 +146,7 @@ class VariableStore {
   void SetPublicLoop(std::string_view name, const LoopRecord& loop);
   // Adds a record at the end of the list as it is, even when one of that name is there already.
   void Append(VariableList& list, std::string_view name, std::string_view value);
+  void Append(VariableList& list, std::string_view name, const MadeValue& value);
 
  private:
   template <typename Value>
