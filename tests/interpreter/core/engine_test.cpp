@@ -31,6 +31,17 @@ TEST_F(EngineTest, ArgumentsAreEvaluatedInTheCallersScopeAndMissingOnesAreEmpty)
   EXPECT_EQ(PublicValue("OUT"), "14|;1|2");
 }
 
+// An argument that cannot be made leaves the parameter with the previous call's argument, a
+// computed whole number as much as a text.
+TEST_F(EngineTest, AnArgumentThatCannotBeMadeKeepsThePreviousCallsArgument) {
+  interpreter.valueLengthLimit = 12;
+  const std::string f = Function("FUNCTION F {n}", {"RETURN N & \"!\""});
+  RunMain({"F 3 + 4", "MOVX R1", "F \"too long a text\"", "MOVX R2", "F \"ab\"", "MOVX R3",
+           "F \"too long a text\"", "MOVX R4", "PUBLIC OUT, R1 & R2 & R3 & R4"},
+          f);
+  EXPECT_EQ(PublicValue("OUT"), "7!7!ab!ab!");
+}
+
 TEST_F(EngineTest, AStatementThatNamesNoFunctionIsItsOwnValue) {
   RunMain({"\"a\" & \"b\"", "MOVX X", "5 + 3", "MOVX Y", "PUBLIC OUT, X & Y"});
   EXPECT_EQ(PublicValue("OUT"), "ab8");
