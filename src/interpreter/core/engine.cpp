@@ -174,7 +174,7 @@ class Call {
           whole ? static_cast<double>(*whole) : NumberIn(variable.value(), interpreter_.settings);
       if (!current) continue;
       const double next = *current + variable.loopStep;
-      variable.SetNumber(next, interpreter_.settings);
+      SetComputedNumber(interpreter_, variable, next);
       const bool goesOn = variable.loopStep < 1 ? next >= variable.loopEnd : next <= variable.loopEnd;
       if (goesOn) i = static_cast<size_t>(variable.loopLine) - 1;
     }

@@ -194,6 +194,13 @@ MadeValue MakeValue(Interpreter& interpreter, std::string_view text) {
   return made;
 }
 
+void SetComputedNumber(Interpreter& interpreter, VariableRecord& variable, double value) {
+  if (interpreter.caches)
+    variable.SetNumber(value, interpreter.settings);
+  else
+    variable.SetValue(NumberText(value, interpreter.settings));
+}
+
 bool AppendInPlace(Interpreter& interpreter, std::string_view name, std::string_view text) {
   if (!interpreter.caches || text.find('&') == std::string_view::npos) return false;
   VariableRecord* target = interpreter.store.AssignedVariable(name);

@@ -18,6 +18,9 @@ std::string EvaluateValue(Interpreter& interpreter, std::string_view text);
 // The same value for a variable to keep: a whole number computed from a text of one piece is kept
 // as the number, its text written only when it is asked for.
 MadeValue MakeValue(Interpreter& interpreter, std::string_view text);
+// Sets a variable to a computed number as NumberText writes it; with the caches on, a whole number
+// is kept as the number.
+void SetComputedNumber(Interpreter& interpreter, VariableRecord& variable, double value);
 
 // SET name, text where text begins with the variable that the statement sets: when evaluating the
 // text and assigning it would leave that variable's value at its start, the rest of the text is

@@ -62,7 +62,7 @@ void Increase(Interpreter& interpreter, std::string_view arguments, int32_t dire
     return;
   }
   const double changed = *value + static_cast<double>(direction) * step;
-  variable->SetNumber(changed, interpreter.settings);
+  SetComputedNumber(interpreter, *variable, changed);
 }
 
 }  // namespace
