@@ -6,6 +6,7 @@
 
 #include "numbers/number_conversions.h"
 #include "numbers/number_reading.h"
+#include "numbers/value_numbers.h"
 #include "platform/error_numbers.h"
 
 namespace zelta {
@@ -14,24 +15,11 @@ namespace {
 // Half of the last place of FLT_MAX beyond it: from there a double rounds to infinity as a single.
 constexpr double kSingleOverflow = FLT_MAX + 0x1p103;
 
-// An optional "-" and one to nine digits: read exactly as the general reading reads them.
-std::optional<double> PlainSmallWhole(std::string_view text) {
-  const bool negative = !text.empty() && text[0] == '-';
-  const std::string_view digits = text.substr(negative ? 1 : 0);
-  if (digits.empty() || digits.size() > 9) return std::nullopt;
-  int64_t value = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return static_cast<double>(negative ? -value : value);
-}
-
 // std::nearbyint in the default rounding mode rounds an exact half to the even neighbour.
 template <typename Integer>
 Integer RoundToInteger(std::string_view text, const RegionalSettings& settings) {
-  const std::optional<double> plain = PlainSmallWhole(text);
-  const double rounded = plain ? *plain : std::nearbyint(TextToDouble(text, settings));
+  const std::optional<int64_t> plain = PlainWholeNumber(text);
+  const double rounded = plain ? static_cast<double>(*plain) : std::nearbyint(TextToDouble(text, settings));
   if (rounded < std::numeric_limits<Integer>::min() || rounded > std::numeric_limits<Integer>::max()) {
     throw NumberedError(kOverflow, {});
   }

@@ -11,7 +11,8 @@ namespace {
 constexpr size_t kMaxPlainDigits = 15;
 constexpr double kPlainLimit = 1e15;
 
-// The value of an optional "-" and 1 to 15 digits; nothing for any other text.
+}  // namespace
+
 std::optional<int64_t> PlainWholeNumber(std::string_view text) {
   const bool negative = !text.empty() && text[0] == '-';
   const std::string_view digits = text.substr(negative ? 1 : 0);
@@ -23,8 +24,6 @@ std::optional<int64_t> PlainWholeNumber(std::string_view text) {
   }
   return negative ? -value : value;
 }
-
-}  // namespace
 
 bool HoldsNumber(std::string_view text, const RegionalSettings& settings) {
   return PlainWholeNumber(text) || IsNumber(text, settings);

@@ -12,6 +12,9 @@
 
 namespace zelta {
 
+// The value of an optional "-" and 1 to 15 digits, which every reading reads exactly as this;
+// nothing for any other text.
+std::optional<int64_t> PlainWholeNumber(std::string_view text);
 bool HoldsNumber(std::string_view text, const RegionalSettings& settings);
 // The number a text holds; nothing when it holds none.
 std::optional<double> NumberIn(std::string_view text, const RegionalSettings& settings);

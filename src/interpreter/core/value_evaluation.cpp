@@ -6,8 +6,10 @@
 #include "interpreter/core/date_time_text.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/variables/substitution.h"
+#include "numbers/number_conversions.h"
 #include "numbers/value_numbers.h"
 #include "platform/error_numbers.h"
+#include "text/cp1251_case.h"
 #include "text/trim.h"
 
 namespace zelta {
@@ -161,21 +163,11 @@ void AppendPiece(Interpreter& interpreter, PlannedPiece& planned, std::string& r
 
 }  // namespace
 
-std::string EvaluateValue(Interpreter& interpreter, std::string_view text) {
-  std::string result;
-  if (!interpreter.caches) {
-    ValuePlan plan = PlanValue(text);
-    for (PlannedPiece& piece : plan.pieces) AppendPiece(interpreter, piece, result, 0);
-    return result;
-  }
-  for (PlannedPiece& piece : interpreter.valuePlans.For(text).pieces) AppendPiece(interpreter, piece, result, 0);
-  return result;
-}
-
 MadeValue MakeValue(Interpreter& interpreter, std::string_view text) {
   MadeValue made;
   if (!interpreter.caches) {
-    made.text = EvaluateValue(interpreter, text);
+    ValuePlan plan = PlanValue(text);
+    for (PlannedPiece& piece : plan.pieces) AppendPiece(interpreter, piece, made.text, 0);
     return made;
   }
   ValuePlan& plan = interpreter.valuePlans.For(text);
@@ -194,6 +186,11 @@ MadeValue MakeValue(Interpreter& interpreter, std::string_view text) {
   return made;
 }
 
+std::string EvaluateValue(Interpreter& interpreter, std::string_view text) {
+  MadeValue made = MakeValue(interpreter, text);
+  return made.whole ? WholeNumberToText(*made.whole) : std::move(made.text);
+}
+
 void SetComputedNumber(Interpreter& interpreter, VariableRecord& variable, double value) {
   if (interpreter.caches)
     variable.SetNumber(value, interpreter.settings);
@@ -202,7 +199,12 @@ void SetComputedNumber(Interpreter& interpreter, VariableRecord& variable, doubl
 }
 
 bool AppendInPlace(Interpreter& interpreter, std::string_view name, std::string_view text) {
-  if (!interpreter.caches || text.find('&') == std::string_view::npos) return false;
+  // Only a text whose first piece is the name itself can begin with the variable's value; most
+  // texts are ruled out here, before the variable is looked for and the text's plan found.
+  const size_t firstEnd = text.find('&');
+  if (!interpreter.caches || firstEnd == std::string_view::npos ||
+      !EqualsIgnoringCase(Trim(text.substr(0, firstEnd)), name))
+    return false;
   VariableRecord* target = interpreter.store.AssignedVariable(name);
   if (!target || target->value().empty()) return false;
   ValuePlan& plan = interpreter.valuePlans.For(text);

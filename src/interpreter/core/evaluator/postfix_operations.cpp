@@ -7,6 +7,7 @@
 
 #include "numbers/number_conversions.h"
 #include "numbers/number_reading.h"
+#include "numbers/value_numbers.h"
 
 namespace zelta {
 namespace {
@@ -98,24 +99,8 @@ PostfixFunction FindFunction(std::string_view name) {
   return nullptr;
 }
 
-namespace {
-
-// Up to 15 digits and nothing else: read exactly without the general reading.
-constexpr std::size_t kMaxPlainDigits = 15;
-std::optional<double> PlainDigitsValue(std::string_view token) {
-  if (token.empty() || token.size() > kMaxPlainDigits) return std::nullopt;
-  int64_t value = 0;
-  for (const char c : token) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return static_cast<double>(value);
-}
-
-}  // namespace
-
 std::optional<double> OperandValue(std::string_view token, const RegionalSettings& settings) {
-  if (const std::optional<double> plain = PlainDigitsValue(token)) return plain;
+  if (const std::optional<int64_t> plain = PlainWholeNumber(token)) return static_cast<double>(*plain);
   if (const std::optional<double> constant = ConstantValue(token)) return constant;
   const NumberReading reading = ReadDouble(token, settings);
   if (reading.status != NumberStatus::kNumber) return std::nullopt;

@@ -40,12 +40,6 @@ class SubstitutionTemplate {
                size_t lengthLimit, bool& numeric) const;
   // The substituted text, for a template that applies.
   void Write(const VariableList& publics, const VariableList& frame, std::string& text) const;
-  bool Apply(const VariableList& publics, const VariableList& frame, const RegionalSettings& settings,
-             size_t lengthLimit, std::string& text, bool& numeric) const {
-    if (!Applies(publics, frame, settings, lengthLimit, numeric)) return false;
-    Write(publics, frame, text);
-    return true;
-  }
   // For a template that applies and a piece that stays numeric: the piece's computed value worked
   // out from the values' numbers, without making its text, when every value is an unsigned number
   // that stands as an operand of its own; false when the text must be made and computed instead.
