@@ -91,7 +91,7 @@ class Call {
       Attempt([&] { out = RunDispatchedLine(interpreter_, Dispatch(i)); });
       if (out.flow == StatementFlow::Exit) break;
       if (out.flow == StatementFlow::Return)
-        Attempt([&] { returnValue_ = EvaluateValue(interpreter_, out.returnText); });
+        Attempt([&] { returnValue_ = EvaluateValue(interpreter_, out.returnText, out.returnPlan); });
     }
     interpreter_.runningLine = callerLine;
     return std::move(returnValue_);
@@ -100,9 +100,9 @@ class Call {
  private:
   // What body line i is: worked out on its first run and remembered (the function table, and
   // so the callee, stays as it is while the program runs).
-  LineDispatch Dispatch(size_t i) {
+  LineDispatch& Dispatch(size_t i) {
     const std::string& line = function_.lines[i];
-    if (!interpreter_.caches) return DispatchLine(interpreter_.functions, line);
+    if (!interpreter_.caches) return unremembered_ = DispatchLine(interpreter_.functions, line);
     if (function_.dispatch.size() != function_.lines.size()) function_.dispatch.assign(function_.lines.size(), {});
     LineDispatch& remembered = function_.dispatch[i];
     if (!remembered.known) remembered = DispatchLine(interpreter_.functions, line);
@@ -186,6 +186,7 @@ class Call {
   std::string returnValue_;
   std::vector<uint8_t> ifStack_;
   LoopRecord loop_;
+  LineDispatch unremembered_;  // the running line with the caches off
 };
 
 }  // namespace

@@ -18,12 +18,21 @@ StatementOutcome RunMovx(Interpreter& interpreter, std::string_view arguments) {
   return {};
 }
 
+StatementOutcome RunMovxLine(Interpreter& interpreter, LineDispatch& line) {
+  interpreter.store.AssignVariable(line.arguments, interpreter.resultRegister, line.memo.place);
+  return {};
+}
+
 StatementOutcome RunHalt(Interpreter&, std::string_view) { throw ProgramHalted{}; }
 
 StatementOutcome RunExit(Interpreter&, std::string_view) { return {StatementFlow::Exit, {}}; }
 
 StatementOutcome RunReturn(Interpreter&, std::string_view arguments) {
   return {StatementFlow::Return, arguments};
+}
+
+StatementOutcome RunReturnLine(Interpreter&, LineDispatch& line) {
+  return {StatementFlow::Return, line.arguments, &line.memo.valuePlan};
 }
 
 namespace {

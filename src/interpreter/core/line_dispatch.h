@@ -4,16 +4,37 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "interpreter/core/variables/value_plan.h"
+#include "interpreter/core/variables/variable_store.h"
 
 namespace zelta {
 
 struct Interpreter;
 struct StatementOutcome;
+struct LineDispatch;
 
 using StatementHandler = StatementOutcome (*)(Interpreter&, std::string_view arguments);
+// A statement's handler for a line that remembers its work (the caches on): the same statement,
+// with what the line keeps from one run to the next.
+using LineHandler = StatementOutcome (*)(Interpreter&, LineDispatch& line);
 
 inline constexpr int32_t kNoFunction = -1;
+
+// What a statement keeps of its line between runs: its arguments cut once, the plans of their
+// values, and where the variable it sets was found. Filled on the line's first run.
+struct LineMemo {
+  bool cut = false;    // the parts below are worked out
+  bool plain = false;  // the line cannot be cut once (cutting it fails): it runs the ordinary way
+  std::string_view name;   // the first argument
+  std::string_view value;  // the second argument
+  std::string key;         // the name as a declaration stores it
+  bool mayAppend = false;  // SET's value text begins with the name
+  RememberedPlan valuePlan;
+  RememberedPlace place;
+};
 
 struct LineDispatch {
   bool known = false;          // false until worked out
@@ -21,7 +42,9 @@ struct LineDispatch {
   std::string_view word;       // the first word, as written
   std::string_view arguments;  // the text after it, trimmed
   StatementHandler run = nullptr;  // the statement's handler; none for a call
+  LineHandler runLine = nullptr;   // the same remembering its work, for the statements that can
   int32_t callee = kNoFunction;    // the called function's place in the function table
+  LineMemo memo;
 };
 
 }  // namespace zelta

@@ -16,15 +16,16 @@ namespace {
 struct Statement {
   std::string_view keyword;
   StatementHandler run;
+  LineHandler runLine = nullptr;
 };
 
 // In the order in which keywords are tested; the first match runs.
 constexpr std::array kStatements = {
-    Statement{"MOVX", RunMovx},     Statement{"HALT", RunHalt},       Statement{"EXIT", RunExit},
-    Statement{"RETURN", RunReturn}, Statement{"COM", RunCom},         Statement{"DELAY", RunDelay},
+    Statement{"MOVX", RunMovx, RunMovxLine},     Statement{"HALT", RunHalt},       Statement{"EXIT", RunExit},
+    Statement{"RETURN", RunReturn, RunReturnLine}, Statement{"COM", RunCom},         Statement{"DELAY", RunDelay},
     Statement{"ABOUT", RunAbout},   Statement{"XPSTYLE", RunXpStyle}, Statement{"RND", RunRnd},
     Statement{"BEEP", RunBeep},     Statement{"EXEC", RunExec},       Statement{"BROWSE", RunBrowse},
-    Statement{"PUBLIC", RunPublic}, Statement{"VAR", RunVar},         Statement{"SET", RunSet},
+    Statement{"PUBLIC", RunPublic, RunPublicLine}, Statement{"VAR", RunVar, RunVarLine},         Statement{"SET", RunSet, RunSetLine},
     Statement{"INC", RunInc},       Statement{"DEC", RunDec},         Statement{"LEFT", RunLeft},
     Statement{"RIGHT", RunRight},   Statement{"MID", RunMid},         Statement{"LEN", RunLen},
     Statement{"IO", RunIo},         Statement{"INIT", RunInit},       Statement{"TERMINATE", RunTerminate},
@@ -47,11 +48,11 @@ static_assert(std::ranges::none_of(kStatements, [](const Statement& entry) {
   return std::ranges::any_of(entry.keyword, [](char c) { return c >= 'a' && c <= 'z'; });
 }));
 
-// The handler of a keyword given in capitals, or none.
-StatementHandler FindKeyword(const std::string& keyword) {
-  static const std::unordered_map<std::string_view, StatementHandler> byKeyword = [] {
-    std::unordered_map<std::string_view, StatementHandler> table;
-    for (const Statement& entry : kStatements) table.emplace(entry.keyword, entry.run);
+// The row of a keyword given in capitals, or none.
+const Statement* FindKeyword(const std::string& keyword) {
+  static const std::unordered_map<std::string_view, const Statement*> byKeyword = [] {
+    std::unordered_map<std::string_view, const Statement*> table;
+    for (const Statement& entry : kStatements) table.emplace(entry.keyword, &entry);
     return table;
   }();
   const auto found = byKeyword.find(keyword);
@@ -69,16 +70,20 @@ LineDispatch DispatchLine(const FunctionTable& functions, std::string_view state
   const size_t blank = s.find(' ');
   line.word = blank == std::string_view::npos ? s : TrimRight(s.substr(0, blank));
   line.arguments = blank == std::string_view::npos ? std::string_view() : Trim(s.substr(blank + 1));
-  if (line.word.size() <= kLongestKeyword) line.run = FindKeyword(ToUpper(line.word));
-  if (line.run) return line;
+  if (const Statement* keyword = line.word.size() <= kLongestKeyword ? FindKeyword(ToUpper(line.word)) : nullptr) {
+    line.run = keyword->run;
+    line.runLine = keyword->runLine;
+    return line;
+  }
   // Function names are compared with their code bytes kept, so the word goes as written.
   if (const FunctionRecord* callee = FindFunction(functions, line.word))
     line.callee = static_cast<int32_t>(callee - functions.data());
   return line;
 }
 
-StatementOutcome RunDispatchedLine(Interpreter& interpreter, const LineDispatch& line) {
+StatementOutcome RunDispatchedLine(Interpreter& interpreter, LineDispatch& line) {
   if (line.statement.empty()) return {};
+  if (line.runLine && interpreter.caches) return line.runLine(interpreter, line);
   if (line.run) return line.run(interpreter, line.arguments);
   FunctionRecord* callee = line.callee == kNoFunction ? nullptr : &interpreter.functions[line.callee];
   interpreter.resultRegister = CallFunction(interpreter, callee, line.arguments, line.statement);
@@ -86,7 +91,9 @@ StatementOutcome RunDispatchedLine(Interpreter& interpreter, const LineDispatch&
 }
 
 StatementOutcome ExecuteStatement(Interpreter& interpreter, std::string_view statement) {
-  return RunDispatchedLine(interpreter, DispatchLine(interpreter.functions, statement));
+  LineDispatch line = DispatchLine(interpreter.functions, statement);
+  line.runLine = nullptr;  // a statement run once has nothing to remember
+  return RunDispatchedLine(interpreter, line);
 }
 
 std::vector<std::string_view> StatementKeywords() {

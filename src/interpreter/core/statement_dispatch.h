@@ -20,13 +20,15 @@ enum class StatementFlow { Next, Exit, Return };
 struct StatementOutcome {
   StatementFlow flow = StatementFlow::Next;
   std::string_view returnText;  // part of the statement's text
+  RememberedPlan* returnPlan = nullptr;  // what the line remembers of returnText's plan
 };
 
 StatementOutcome ExecuteStatement(Interpreter& interpreter, std::string_view statement);
 
 // What the statement's text is; the views point into `statement`, the callee into `functions`.
 LineDispatch DispatchLine(const FunctionTable& functions, std::string_view statement);
-StatementOutcome RunDispatchedLine(Interpreter& interpreter, const LineDispatch& line);
+// Runs the line; a line the running function keeps remembers its statement's work in it.
+StatementOutcome RunDispatchedLine(Interpreter& interpreter, LineDispatch& line);
 
 // The statement keywords, in the order in which they are tested.
 std::vector<std::string_view> StatementKeywords();

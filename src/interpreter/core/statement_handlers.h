@@ -34,6 +34,13 @@ StatementOutcome RunLeft(Interpreter&, std::string_view);
 StatementOutcome RunRight(Interpreter&, std::string_view);
 StatementOutcome RunMid(Interpreter&, std::string_view);
 
+// The same statements for a line that remembers their work between runs.
+StatementOutcome RunMovxLine(Interpreter&, LineDispatch&);
+StatementOutcome RunReturnLine(Interpreter&, LineDispatch&);
+StatementOutcome RunPublicLine(Interpreter&, LineDispatch&);
+StatementOutcome RunVarLine(Interpreter&, LineDispatch&);
+StatementOutcome RunSetLine(Interpreter&, LineDispatch&);
+
 // Input, output and console.
 StatementOutcome RunIo(Interpreter&, std::string_view);
 StatementOutcome RunInit(Interpreter&, std::string_view);

@@ -163,14 +163,14 @@ void AppendPiece(Interpreter& interpreter, PlannedPiece& planned, std::string& r
 
 }  // namespace
 
-MadeValue MakeValue(Interpreter& interpreter, std::string_view text) {
+MadeValue MakeValue(Interpreter& interpreter, std::string_view text, RememberedPlan* remembered) {
   MadeValue made;
   if (!interpreter.caches) {
     ValuePlan plan = PlanValue(text);
     for (PlannedPiece& piece : plan.pieces) AppendPiece(interpreter, piece, made.text, 0);
     return made;
   }
-  ValuePlan& plan = interpreter.valuePlans.For(text);
+  ValuePlan& plan = remembered ? interpreter.valuePlans.For(text, *remembered) : interpreter.valuePlans.For(text);
   if (plan.pieces.size() != 1) {
     for (PlannedPiece& piece : plan.pieces) AppendPiece(interpreter, piece, made.text, 0);
     return made;
@@ -186,8 +186,8 @@ MadeValue MakeValue(Interpreter& interpreter, std::string_view text) {
   return made;
 }
 
-std::string EvaluateValue(Interpreter& interpreter, std::string_view text) {
-  MadeValue made = MakeValue(interpreter, text);
+std::string EvaluateValue(Interpreter& interpreter, std::string_view text, RememberedPlan* remembered) {
+  MadeValue made = MakeValue(interpreter, text, remembered);
   return made.whole ? WholeNumberToText(*made.whole) : std::move(made.text);
 }
 
@@ -198,16 +198,17 @@ void SetComputedNumber(Interpreter& interpreter, VariableRecord& variable, doubl
     variable.SetValue(NumberText(value, interpreter.settings));
 }
 
-bool AppendInPlace(Interpreter& interpreter, std::string_view name, std::string_view text) {
-  // Only a text whose first piece is the name itself can begin with the variable's value; most
-  // texts are ruled out here, before the variable is looked for and the text's plan found.
+bool MayAppendInPlace(std::string_view name, std::string_view text) {
   const size_t firstEnd = text.find('&');
-  if (!interpreter.caches || firstEnd == std::string_view::npos ||
-      !EqualsIgnoringCase(Trim(text.substr(0, firstEnd)), name))
-    return false;
-  VariableRecord* target = interpreter.store.AssignedVariable(name);
+  return firstEnd != std::string_view::npos && EqualsIgnoringCase(Trim(text.substr(0, firstEnd)), name);
+}
+
+namespace {
+
+// The rest of the text added to target's value when its first piece is target's value itself,
+// unchanged and not computed.
+bool AppendToValue(Interpreter& interpreter, VariableRecord* target, ValuePlan& plan) {
   if (!target || target->value().empty()) return false;
-  ValuePlan& plan = interpreter.valuePlans.For(text);
   if (plan.pieces.empty() || plan.pieces[0].quoted) return false;
   const SubstitutionTemplate* first = TemplateFor(interpreter, plan.pieces[0]);
   const VariableList& publics = interpreter.store.publics();
@@ -222,6 +223,20 @@ bool AppendInPlace(Interpreter& interpreter, std::string_view name, std::string_
   for (size_t k = 1; k < plan.pieces.size(); ++k) AppendPiece(interpreter, plan.pieces[k], more, target->value().size());
   target->AppendValue(more);
   return true;
+}
+
+}  // namespace
+
+bool AppendInPlace(Interpreter& interpreter, std::string_view name, std::string_view text) {
+  if (!interpreter.caches || !MayAppendInPlace(name, text)) return false;
+  VariableRecord* target = interpreter.store.AssignedVariable(name);
+  return target && !target->value().empty() && AppendToValue(interpreter, target, interpreter.valuePlans.For(text));
+}
+
+bool AppendInPlace(Interpreter& interpreter, std::string_view name, std::string_view text, RememberedPlan& plan,
+                   RememberedPlace& place) {
+  VariableRecord* target = interpreter.store.AssignedVariable(name, place);
+  return target && !target->value().empty() && AppendToValue(interpreter, target, interpreter.valuePlans.For(text, plan));
 }
 
 }  // namespace zelta

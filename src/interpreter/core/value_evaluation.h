@@ -8,16 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "interpreter/core/variables/value_plan.h"
 #include "interpreter/core/variables/variable_store.h"
 
 namespace zelta {
 
 struct Interpreter;
 
-std::string EvaluateValue(Interpreter& interpreter, std::string_view text);
+// A caller that evaluates the same text each time (a program line's) may pass what it remembers of
+// the text's plan, so that the plan is found without hashing the text.
+std::string EvaluateValue(Interpreter& interpreter, std::string_view text, RememberedPlan* remembered = nullptr);
 // The same value for a variable to keep: a whole number computed from a text of one piece is kept
 // as the number, its text written only when it is asked for.
-MadeValue MakeValue(Interpreter& interpreter, std::string_view text);
+MadeValue MakeValue(Interpreter& interpreter, std::string_view text, RememberedPlan* remembered = nullptr);
 // Sets a variable to a computed number as NumberText writes it; with the caches on, a whole number
 // is kept as the number.
 void SetComputedNumber(Interpreter& interpreter, VariableRecord& variable, double value);
@@ -28,5 +31,12 @@ void SetComputedNumber(Interpreter& interpreter, VariableRecord& variable, doubl
 // costs the pieces, not the whole text each time. False, with nothing done, when the text is not
 // of that kind (or the caches are off): the caller then evaluates and assigns.
 bool AppendInPlace(Interpreter& interpreter, std::string_view name, std::string_view text);
+// Whether a text is of that kind at all: its first piece, before an "&", is the name itself. Most
+// texts are ruled out here, before the variable is looked for and the text's plan found.
+bool MayAppendInPlace(std::string_view name, std::string_view text);
+// AppendInPlace for a line that runs again: the text is one that MayAppendInPlace admitted, and the
+// text's plan and the variable's place are remembered.
+bool AppendInPlace(Interpreter& interpreter, std::string_view name, std::string_view text,
+                   RememberedPlan& plan, RememberedPlace& place);
 
 }  // namespace zelta

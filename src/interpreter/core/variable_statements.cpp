@@ -39,6 +39,33 @@ void Declaration(Interpreter& interpreter, std::string_view arguments, Declare d
   if (!appended) Attempt([&] { (interpreter.store.*declare)(name, std::move(value)); });
 }
 
+// A declaration's two arguments, cut when the line first runs; false when the line must run the
+// ordinary way (an empty text is reported each time, a text that cannot be cut fails each time).
+bool CutOnce(LineDispatch& line) {
+  LineMemo& memo = line.memo;
+  if (memo.cut || memo.plain) return memo.cut;
+  const std::string_view text = Trim(line.arguments);
+  memo.plain = text.empty() || !Attempt([&] {
+    memo.name = ArgumentView(text, 1);
+    memo.value = ArgumentView(text, 2);
+  });
+  if (memo.plain) return false;
+  memo.key = DeclaredName(memo.name);
+  memo.mayAppend = MayAppendInPlace(memo.name, memo.value);
+  memo.cut = true;
+  return true;
+}
+
+using DeclareKey = void (VariableStore::*)(std::string_view, MadeValue&&);
+
+// VAR and PUBLIC on a line cut once: the value from its remembered plan, the name as declared.
+void LineDeclaration(Interpreter& interpreter, LineDispatch& line, DeclareKey declare) {
+  LineMemo& memo = line.memo;
+  MadeValue value;
+  if (!Attempt([&] { value = MakeValue(interpreter, memo.value, &memo.valuePlan); })) return;
+  Attempt([&] { (interpreter.store.*declare)(memo.key, std::move(value)); });
+}
+
 // INC and DEC change a public variable holding a number by a literal whole step (at least 1).
 void Increase(Interpreter& interpreter, std::string_view arguments, int32_t direction, std::string_view emptyMessage) {
   const std::string_view text = Trim(arguments);
@@ -79,6 +106,32 @@ StatementOutcome RunPublic(Interpreter& interpreter, std::string_view arguments)
 
 StatementOutcome RunSet(Interpreter& interpreter, std::string_view arguments) {
   Declaration(interpreter, arguments, &VariableStore::AssignVariable, messages::kSetNeedsNameAndValue, true);
+  return {};
+}
+
+StatementOutcome RunVarLine(Interpreter& interpreter, LineDispatch& line) {
+  if (!CutOnce(line)) return RunVar(interpreter, line.arguments);
+  LineDeclaration(interpreter, line, &VariableStore::SetLocalDeclared);
+  return {};
+}
+
+StatementOutcome RunPublicLine(Interpreter& interpreter, LineDispatch& line) {
+  if (!CutOnce(line)) return RunPublic(interpreter, line.arguments);
+  LineDeclaration(interpreter, line, &VariableStore::SetPublicDeclared);
+  return {};
+}
+
+StatementOutcome RunSetLine(Interpreter& interpreter, LineDispatch& line) {
+  if (!CutOnce(line)) return RunSet(interpreter, line.arguments);
+  LineMemo& memo = line.memo;
+  MadeValue value;
+  bool appended = false;
+  if (!Attempt([&] {
+        appended = memo.mayAppend && AppendInPlace(interpreter, memo.name, memo.value, memo.valuePlan, memo.place);
+        if (!appended) value = MakeValue(interpreter, memo.value, &memo.valuePlan);
+      }))
+    return {};
+  if (!appended) Attempt([&] { interpreter.store.AssignVariable(memo.name, std::move(value), memo.place); });
   return {};
 }
 

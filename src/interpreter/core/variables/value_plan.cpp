@@ -59,8 +59,18 @@ ValuePlan PlanValue(std::string_view text) {
 
 ValuePlan& ValuePlans::For(std::string_view text) {
   if (const auto found = plans_.find(text); found != plans_.end()) return found->second;
-  if (plans_.size() >= kKeptPlans) plans_.clear();
+  if (plans_.size() >= kKeptPlans) {
+    plans_.clear();
+    ++generation_;
+  }
   return plans_.emplace(std::string(text), PlanValue(text)).first->second;
+}
+
+ValuePlan& ValuePlans::For(std::string_view text, RememberedPlan& remembered) {
+  if (remembered.plan && remembered.generation == generation_) return *remembered.plan;
+  ValuePlan& plan = For(text);
+  remembered = {&plan, generation_};
+  return plan;
 }
 
 }  // namespace zelta

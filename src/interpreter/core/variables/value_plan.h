@@ -45,12 +45,21 @@ struct ValuePlan {
 
 ValuePlan PlanValue(std::string_view text);
 
+// The plan of a text that does not change (a program line's), kept by its user so that the plan is
+// found again without hashing the text; it stands until the plans are let go.
+struct RememberedPlan {
+  ValuePlan* plan = nullptr;
+  uint32_t generation = 0;
+};
+
 // Plans by their value text. A program's texts are few; texts made while it runs could be
 // endless, so the plans are let go when they grow past a bound.
 class ValuePlans {
  public:
   // The plan of text; it stays valid until the next call.
   ValuePlan& For(std::string_view text);
+  // The same, found through what was remembered of text when that still stands.
+  ValuePlan& For(std::string_view text, RememberedPlan& remembered);
 
  private:
   struct TextHash {
@@ -58,6 +67,7 @@ class ValuePlans {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
   std::unordered_map<std::string, ValuePlan, TextHash, std::equal_to<>> plans_;
+  uint32_t generation_ = 0;  // counts the times the plans were let go
 };
 
 }  // namespace zelta

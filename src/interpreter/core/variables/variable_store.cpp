@@ -103,7 +103,11 @@ void VariableStore::CloseFrame() {
 // The value is set into the record found, so a text reuses the room the record's text has.
 template <typename Value>
 void VariableStore::DeclareOrSet(VariableList& list, std::string_view name, Value&& value) {
-  const std::string key = DeclaredName(name);
+  SetDeclared(list, DeclaredName(name), std::forward<Value>(value));
+}
+
+template <typename Value>
+void VariableStore::SetDeclared(VariableList& list, std::string_view key, Value&& value) {
   VariableRecord* found = FindVariable(list, key);
   if (!found) {
     Append(list, key, std::string_view());
@@ -112,9 +116,10 @@ void VariableStore::DeclareOrSet(VariableList& list, std::string_view name, Valu
   found->SetValue(std::forward<Value>(value));
 }
 
+// Sets the record that AssignedVariable found; none declares a local.
 template <typename Value>
-void VariableStore::Assign(std::string_view name, Value&& value) {
-  if (VariableRecord* found = AssignedVariable(name)) {
+void VariableStore::Assign(VariableRecord* found, std::string_view name, Value&& value) {
+  if (found) {
     found->SetValue(std::forward<Value>(value));
     return;
   }
@@ -129,14 +134,49 @@ void VariableStore::SetLocal(std::string_view name, MadeValue&& value) { Declare
 
 void VariableStore::SetPublic(std::string_view name, MadeValue&& value) { DeclareOrSet(publics_, name, std::move(value)); }
 
+void VariableStore::SetLocalDeclared(std::string_view key, MadeValue&& value) {
+  SetDeclared(TopFrame(), key, std::move(value));
+}
+
+void VariableStore::SetPublicDeclared(std::string_view key, MadeValue&& value) {
+  SetDeclared(publics_, key, std::move(value));
+}
+
 VariableRecord* VariableStore::AssignedVariable(std::string_view name) {
   VariableRecord* found = FindVariableIgnoringCase(TopFrame(), name);
   return found ? found : FindVariableIgnoringCase(publics_, name);
 }
 
-void VariableStore::AssignVariable(std::string_view name, std::string_view value) { Assign(name, value); }
+VariableRecord* VariableStore::AssignedVariable(std::string_view name, RememberedPlace& place) {
+  VariableList& frame = TopFrame();
+  if (place.index >= 0 && place.frame == frame.shape_ && place.publics == publics_.shape_)
+    return &(place.inFrame ? frame : publics_)[static_cast<size_t>(place.index)];
+  VariableList* list = &frame;
+  VariableRecord* found = FindVariableIgnoringCase(frame, name);
+  if (!found) {
+    list = &publics_;
+    found = FindVariableIgnoringCase(publics_, name);
+  }
+  if (found)
+    place = {frame.shape_, publics_.shape_, static_cast<int32_t>(found - &*list->begin()), list == &frame};
+  return found;
+}
 
-void VariableStore::AssignVariable(std::string_view name, MadeValue&& value) { Assign(name, std::move(value)); }
+void VariableStore::AssignVariable(std::string_view name, std::string_view value) {
+  Assign(AssignedVariable(name), name, value);
+}
+
+void VariableStore::AssignVariable(std::string_view name, MadeValue&& value) {
+  Assign(AssignedVariable(name), name, std::move(value));
+}
+
+void VariableStore::AssignVariable(std::string_view name, std::string_view value, RememberedPlace& place) {
+  Assign(AssignedVariable(name, place), name, value);
+}
+
+void VariableStore::AssignVariable(std::string_view name, MadeValue&& value, RememberedPlace& place) {
+  Assign(AssignedVariable(name, place), name, std::move(value));
+}
 
 void VariableStore::SetPublicLoop(std::string_view name, const LoopRecord& loop) {
   // The name is looked up as a declaration stores it, so a name with blanks or commas finds the

@@ -118,6 +118,16 @@ class VariableList {
   NameShape shape_ = 0;  // the shape of no names
 };
 
+// Where a name was found among the running call's variables or the public ones, kept by a line
+// that looks the same name up again: while both lists have the shapes they had then, the record
+// is at the same place.
+struct RememberedPlace {
+  NameShape frame = 0;
+  NameShape publics = 0;
+  int32_t index = -1;  // none remembered
+  bool inFrame = false;
+};
+
 class VariableStore {
  public:
   VariableList& publics() { return publics_; }
@@ -137,11 +147,18 @@ class VariableStore {
   void SetPublic(std::string_view name, std::string_view value);
   void SetLocal(std::string_view name, MadeValue&& value);
   void SetPublic(std::string_view name, MadeValue&& value);
+  // The same for a name already as DeclaredName makes it.
+  void SetLocalDeclared(std::string_view key, MadeValue&& value);
+  void SetPublicDeclared(std::string_view key, MadeValue&& value);
   // Sets the variable of that name in the running call, else the public one, else declares a local.
   void AssignVariable(std::string_view name, std::string_view value);
   void AssignVariable(std::string_view name, MadeValue&& value);
+  // The same for a line that sets the same name each time it runs.
+  void AssignVariable(std::string_view name, std::string_view value, RememberedPlace& place);
+  void AssignVariable(std::string_view name, MadeValue&& value, RememberedPlace& place);
   // The record that AssignVariable would set; nullptr when it would declare a local.
   VariableRecord* AssignedVariable(std::string_view name);
+  VariableRecord* AssignedVariable(std::string_view name, RememberedPlace& place);
   // Stores a loop's state into the public variable of that name, creating it when missing.
   void SetPublicLoop(std::string_view name, const LoopRecord& loop);
   // Adds a record at the end of the list as it is, even when one of that name is there already.
@@ -152,7 +169,9 @@ class VariableStore {
   template <typename Value>
   void DeclareOrSet(VariableList& list, std::string_view name, Value&& value);
   template <typename Value>
-  void Assign(std::string_view name, Value&& value);
+  void SetDeclared(VariableList& list, std::string_view key, Value&& value);
+  template <typename Value>
+  void Assign(VariableRecord* found, std::string_view name, Value&& value);
   NameShape Extended(NameShape shape, std::string_view name);
 
   VariableList publics_;
