@@ -4,6 +4,7 @@
 
 #include "interpreter/core/argument_list.h"
 #include "interpreter/core/condition.h"
+#include "interpreter/core/control_line.h"
 #include "interpreter/core/error_report.h"
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/messages/interpreter_messages.h"
@@ -17,31 +18,6 @@
 
 namespace zelta {
 namespace {
-
-// Control lines start with IF, ENDIF, FOR or NEXT; each of these begins with a letter of its own.
-enum class Control : uint8_t { kNone, kIf, kEndIf, kFor, kNext };
-
-struct ControlWord {
-  std::string_view word;  // with the blank that follows it, where one must
-  Control control;
-};
-
-Control ControlOf(std::string_view line) {
-  if (line.empty()) return Control::kNone;
-  static constexpr ControlWord kIf{"IF ", Control::kIf}, kEndIf{"ENDIF", Control::kEndIf}, kFor{"FOR ", Control::kFor},
-      kNext{"NEXT ", Control::kNext};
-  const ControlWord* candidate = nullptr;
-  switch (UpperChar(line[0])) {
-    case 'I': candidate = &kIf; break;
-    case 'E': candidate = &kEndIf; break;
-    case 'F': candidate = &kFor; break;
-    case 'N': candidate = &kNext; break;
-    default: return Control::kNone;
-  }
-  return StartsWithUpper(line, candidate->word) ? candidate->control : Control::kNone;
-}
-
-bool IsControlLine(std::string_view line) { return ControlOf(line) != Control::kNone; }
 
 // The text up to the first blank, and the rest after it.
 std::pair<std::string_view, std::string_view> CutAtBlank(std::string_view text) {
@@ -81,14 +57,17 @@ class Call {
     const uint32_t callerLine = interpreter_.runningLine;
     for (size_t i = 0; i < lines.size(); ++i) {
       if (interpreter_.lineBudget-- == 0) throw ProgramHalted{};
-      const std::string& line = lines[i];
       interpreter_.runningLine = function_.textLines[i];
-      if (interpreter_.trace && (IsControlLine(line) || ifStack_.empty() || ifStack_.back()))
-        interpreter_.trace->Statement(interpreter_.store.CallDepth(), function_.textLines[i], line);
+      LineDispatch& line = Line(i);
+      if (interpreter_.trace && (line.control != Control::kNone || ifStack_.empty() || ifStack_.back()))
+        interpreter_.trace->Statement(interpreter_.store.CallDepth(), function_.textLines[i], lines[i]);
       if (RunControlLine(line, i)) continue;
       if (!ifStack_.empty() && !ifStack_.back()) continue;
+      if (!line.known) line = DispatchLine(interpreter_.functions, lines[i]);
+      // A statement that failed goes on to the next line. Its outcome is taken only from a
+      // statement that returned: the compiler may build the result where it is assigned.
       StatementOutcome out;
-      Attempt([&] { out = RunDispatchedLine(interpreter_, Dispatch(i)); });
+      if (!Attempt([&] { out = RunDispatchedLine(interpreter_, line); })) out = {};
       if (out.flow == StatementFlow::Exit) break;
       if (out.flow == StatementFlow::Return)
         Attempt([&] { returnValue_ = EvaluateValue(interpreter_, out.returnText, out.returnPlan); });
@@ -98,25 +77,38 @@ class Call {
   }
 
  private:
-  // What body line i is: worked out on its first run and remembered (the function table, and
-  // so the callee, stays as it is while the program runs).
-  LineDispatch& Dispatch(size_t i) {
-    const std::string& line = function_.lines[i];
-    if (!interpreter_.caches) return unremembered_ = DispatchLine(interpreter_.functions, line);
+  // What body line i is. With the caches on it is worked out on its first run and remembered (the
+  // function table, and so the callee, stays as it is while the program runs); with them off only
+  // its control word is known until it runs.
+  LineDispatch& Line(size_t i) {
+    const std::string& text = function_.lines[i];
+    if (!interpreter_.caches) {
+      unremembered_ = LineDispatch{};
+      unremembered_.control = ControlOf(text);
+      return unremembered_;
+    }
     if (function_.dispatch.size() != function_.lines.size()) function_.dispatch.assign(function_.lines.size(), {});
     LineDispatch& remembered = function_.dispatch[i];
-    if (!remembered.known) remembered = DispatchLine(interpreter_.functions, line);
+    if (!remembered.known) {
+      remembered = DispatchLine(interpreter_.functions, text);
+      remembered.control = ControlOf(text);
+    }
     return remembered;
   }
 
+  // The text after a control line's word.
+  std::string_view ControlText(size_t i, Control control) const {
+    return Trim(std::string_view(function_.lines[i]).substr(ControlWordLength(control)));
+  }
+
   // True when the line was a control line; `i` moves back to a FOR when its loop goes on.
-  bool RunControlLine(const std::string& line, size_t& i) {
-    switch (ControlOf(line)) {
+  bool RunControlLine(LineDispatch& line, size_t& i) {
+    switch (line.control) {
       case Control::kNone:
         return false;
       case Control::kIf:
         ifStack_.push_back(0);
-        Attempt([&] { ifStack_.back() = EvaluateCondition(interpreter_, Trim(std::string_view(line).substr(3))); });
+        Attempt([&] { ifStack_.back() = Condition(line, ControlText(i, Control::kIf)); });
         break;
       case Control::kEndIf:
         if (!ifStack_.empty())
@@ -125,13 +117,18 @@ class Call {
           ReportError(interpreter_, messages::kEndIfWithoutIf);
         break;
       case Control::kFor:
-        StartLoop(Trim(std::string_view(line).substr(4)), static_cast<int32_t>(i + 1));
+        StartLoop(ControlText(i, Control::kFor), static_cast<int32_t>(i + 1));
         break;
       case Control::kNext:
-        NextPass(Trim(std::string_view(line).substr(5)), i);
+        NextPass(line, ControlText(i, Control::kNext), i);
         break;
     }
     return true;
+  }
+
+  uint8_t Condition(LineDispatch& line, std::string_view text) {
+    return interpreter_.caches ? EvaluateCondition(interpreter_, text, line.condition)
+                               : EvaluateCondition(interpreter_, text);
   }
 
   void StartLoop(std::string_view header, int32_t line) {
@@ -155,30 +152,43 @@ class Call {
     interpreter_.store.AssignVariable(loop_.name, startText);
   }
 
-  void NextPass(std::string_view variableText, size_t& i) {
-    if (!AdvanceLoops(interpreter_.store.TopFrame(), variableText, i))
-      AdvanceLoops(interpreter_.store.publics(), variableText, i);
+  // With the caches on, the one variable that a NEXT line stepped is remembered by its place.
+  void NextPass(LineDispatch& line, std::string_view variableText, size_t& i) {
+    RememberedPlace* place = interpreter_.caches ? &line.memo.place : nullptr;
+    if (place) {
+      if (VariableRecord* remembered = interpreter_.store.Remembered(*place)) return Advance(*remembered, i);
+    }
+    if (!AdvanceLoops(interpreter_.store.TopFrame(), true, variableText, i, place))
+      AdvanceLoops(interpreter_.store.publics(), false, variableText, i, place);
   }
 
   // Steps every variable of that name (compared upper-cased); false when the list holds none.
-  bool AdvanceLoops(VariableList& variables, std::string_view name, size_t& i) {
-    bool found = false;
+  // When it holds just one, its place goes to `place`.
+  bool AdvanceLoops(VariableList& variables, bool inFrame, std::string_view name, size_t& i, RememberedPlace* place) {
+    VariableRecord* sole = nullptr;
+    size_t found = 0;
     for (VariableRecord& variable : variables) {
       if (!NameMatches(variable.name, name)) continue;
-      found = true;
-      // A variable that no FOR has set up has no loop to go on with (it would restart the
-      // function for ever), and a value that is no longer a number ends the loop likewise.
-      if (variable.loopLine == 0) continue;
-      const std::optional<int64_t>& whole = variable.Whole();
-      const std::optional<double> current =
-          whole ? static_cast<double>(*whole) : NumberIn(variable.value(), interpreter_.settings);
-      if (!current) continue;
-      const double next = *current + variable.loopStep;
-      SetComputedNumber(interpreter_, variable, next);
-      const bool goesOn = variable.loopStep < 1 ? next >= variable.loopEnd : next <= variable.loopEnd;
-      if (goesOn) i = static_cast<size_t>(variable.loopLine) - 1;
+      ++found;
+      sole = &variable;
+      Advance(variable, i);
     }
-    return found;
+    if (found == 1 && place) *place = interpreter_.store.PlaceOf(*sole, inFrame);
+    return found > 0;
+  }
+
+  void Advance(VariableRecord& variable, size_t& i) {
+    // A variable that no FOR has set up has no loop to go on with (it would restart the function
+    // for ever), and a value that is no longer a number ends the loop likewise.
+    if (variable.loopLine == 0) return;
+    const std::optional<int64_t>& whole = variable.Whole();
+    const std::optional<double> current =
+        whole ? static_cast<double>(*whole) : NumberIn(variable.value(), interpreter_.settings);
+    if (!current) return;
+    const double next = *current + variable.loopStep;
+    SetComputedNumber(interpreter_, variable, next);
+    const bool goesOn = variable.loopStep < 1 ? next >= variable.loopEnd : next <= variable.loopEnd;
+    if (goesOn) i = static_cast<size_t>(variable.loopLine) - 1;
   }
 
   Interpreter& interpreter_;

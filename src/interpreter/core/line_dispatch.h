@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "interpreter/core/condition.h"
+#include "interpreter/core/control_line.h"
 #include "interpreter/core/variables/value_plan.h"
 #include "interpreter/core/variables/variable_store.h"
 
@@ -28,7 +30,7 @@ inline constexpr int32_t kNoFunction = -1;
 struct LineMemo {
   bool cut = false;    // the parts below are worked out
   bool plain = false;  // the line cannot be cut once (cutting it fails): it runs the ordinary way
-  std::string_view name;   // the first argument
+  std::string_view name;   // the first argument; NEXT's variable
   std::string_view value;  // the second argument
   std::string key;         // the name as a declaration stores it
   bool mayAppend = false;  // SET's value text begins with the name
@@ -38,6 +40,7 @@ struct LineMemo {
 
 struct LineDispatch {
   bool known = false;          // false until worked out
+  Control control = Control::kNone;  // set by the engine, which runs control lines itself
   std::string_view statement;  // the line trimmed; empty lines do nothing
   std::string_view word;       // the first word, as written
   std::string_view arguments;  // the text after it, trimmed
@@ -45,6 +48,7 @@ struct LineDispatch {
   LineHandler runLine = nullptr;   // the same remembering its work, for the statements that can
   int32_t callee = kNoFunction;    // the called function's place in the function table
   LineMemo memo;
+  ConditionMemo condition;  // an IF line's
 };
 
 }  // namespace zelta

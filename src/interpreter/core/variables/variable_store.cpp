@@ -148,18 +148,25 @@ VariableRecord* VariableStore::AssignedVariable(std::string_view name) {
 }
 
 VariableRecord* VariableStore::AssignedVariable(std::string_view name, RememberedPlace& place) {
-  VariableList& frame = TopFrame();
-  if (place.index >= 0 && place.frame == frame.shape_ && place.publics == publics_.shape_)
-    return &(place.inFrame ? frame : publics_)[static_cast<size_t>(place.index)];
-  VariableList* list = &frame;
-  VariableRecord* found = FindVariableIgnoringCase(frame, name);
-  if (!found) {
-    list = &publics_;
-    found = FindVariableIgnoringCase(publics_, name);
+  if (VariableRecord* remembered = Remembered(place)) return remembered;
+  if (VariableRecord* found = FindVariableIgnoringCase(TopFrame(), name)) {
+    place = PlaceOf(*found, true);
+    return found;
   }
-  if (found)
-    place = {frame.shape_, publics_.shape_, static_cast<int32_t>(found - &*list->begin()), list == &frame};
+  VariableRecord* found = FindVariableIgnoringCase(publics_, name);
+  if (found) place = PlaceOf(*found, false);
   return found;
+}
+
+VariableRecord* VariableStore::Remembered(const RememberedPlace& place) {
+  VariableList& frame = TopFrame();
+  if (place.index < 0 || place.frame != frame.shape_ || place.publics != publics_.shape_) return nullptr;
+  return &(place.inFrame ? frame : publics_)[static_cast<size_t>(place.index)];
+}
+
+RememberedPlace VariableStore::PlaceOf(const VariableRecord& record, bool inFrame) {
+  const VariableList& list = inFrame ? TopFrame() : publics_;
+  return {TopFrame().shape_, publics_.shape_, static_cast<int32_t>(&record - &list[0]), inFrame};
 }
 
 void VariableStore::AssignVariable(std::string_view name, std::string_view value) {

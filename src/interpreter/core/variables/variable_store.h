@@ -159,6 +159,10 @@ class VariableStore {
   // The record that AssignVariable would set; nullptr when it would declare a local.
   VariableRecord* AssignedVariable(std::string_view name);
   VariableRecord* AssignedVariable(std::string_view name, RememberedPlace& place);
+  // The record remembered at place while both lists keep the shapes they had; nullptr otherwise.
+  VariableRecord* Remembered(const RememberedPlace& place);
+  // The place of a record of the running frame (inFrame) or of the public table, to remember.
+  RememberedPlace PlaceOf(const VariableRecord& record, bool inFrame);
   // Stores a loop's state into the public variable of that name, creating it when missing.
   void SetPublicLoop(std::string_view name, const LoopRecord& loop);
   // Adds a record at the end of the list as it is, even when one of that name is there already.
