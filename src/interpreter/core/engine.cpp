@@ -1,5 +1,6 @@
 #include "interpreter/core/engine.h"
 
+#include <optional>
 #include <vector>
 
 #include "interpreter/core/argument_list.h"
@@ -47,10 +48,30 @@ class OpenFrame {
   VariableStore& store_;
 };
 
+// The IF lines of one call that are open: the top of a stack that every call shares (so a call
+// makes none of its own), given back however the call ends.
+class OpenIfs {
+ public:
+  explicit OpenIfs(std::vector<uint8_t>& shared) : shared_(shared), base_(shared.size()) {}
+  ~OpenIfs() { shared_.resize(base_); }
+  OpenIfs(const OpenIfs&) = delete;
+  OpenIfs& operator=(const OpenIfs&) = delete;
+
+  bool empty() const { return shared_.size() == base_; }
+  uint8_t& back() { return shared_.back(); }
+  void push_back(uint8_t holds) { shared_.push_back(holds); }
+  void pop_back() { shared_.pop_back(); }
+
+ private:
+  std::vector<uint8_t>& shared_;
+  size_t base_;
+};
+
 // The working state of one running call.
 class Call {
  public:
-  Call(Interpreter& interpreter, FunctionRecord& function) : interpreter_(interpreter), function_(function) {}
+  Call(Interpreter& interpreter, FunctionRecord& function)
+      : interpreter_(interpreter), function_(function), ifStack_(interpreter.openIfs) {}
 
   std::string Run() {
     const auto& lines = function_.lines;
@@ -83,15 +104,15 @@ class Call {
   LineDispatch& Line(size_t i) {
     const std::string& text = function_.lines[i];
     if (!interpreter_.caches) {
-      unremembered_ = LineDispatch{};
-      unremembered_.control = ControlOf(text);
-      return unremembered_;
+      unremembered_.emplace().control = ControlOf(text);
+      return *unremembered_;
     }
     if (function_.dispatch.size() != function_.lines.size()) function_.dispatch.assign(function_.lines.size(), {});
     LineDispatch& remembered = function_.dispatch[i];
     if (!remembered.known) {
       remembered = DispatchLine(interpreter_.functions, text);
       remembered.control = ControlOf(text);
+      remembered.kept = true;
     }
     return remembered;
   }
@@ -194,9 +215,9 @@ class Call {
   Interpreter& interpreter_;
   FunctionRecord& function_;
   std::string returnValue_;
-  std::vector<uint8_t> ifStack_;
+  OpenIfs ifStack_;
   LoopRecord loop_;
-  LineDispatch unremembered_;  // the running line with the caches off
+  std::optional<LineDispatch> unremembered_;  // the running line with the caches off
 };
 
 }  // namespace
@@ -206,22 +227,59 @@ std::string CallFunction(Interpreter& interpreter, std::string_view name, std::s
   return CallFunction(interpreter, FindFunction(interpreter.functions, name), argumentText, statementText);
 }
 
+namespace {
+
+// Whether the call may go ahead; a call too deep is reported.
+bool MayCall(Interpreter& interpreter) {
+  if (interpreter.NestingDepth() < interpreter.callDepthLimit) return true;
+  ReportError(interpreter, messages::CallTooDeep(interpreter.callDepthLimit));
+  return false;
+}
+
+// The parameters, set by now, as the new call's variables.
+std::string RunWithParameters(Interpreter& interpreter, FunctionRecord& function) {
+  const OpenFrame frame(interpreter.store);
+  for (const ParameterRecord& param : function.params)
+    interpreter.store.Append(interpreter.store.TopFrame(), param.name, param.value);
+  return Call(interpreter, function).Run();
+}
+
+// Argument k of the call, cut once; an argument that cannot be cut is left out each time.
+CallArgument CutArgument(std::string_view arguments, size_t k) {
+  CallArgument argument;
+  argument.cut = Attempt([&] { argument.text = ArgumentView(arguments, static_cast<int>(k + 1)); });
+  return argument;
+}
+
+}  // namespace
+
 std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
                          std::string_view statementText) {
   if (!function) return EvaluateValue(interpreter, statementText);
-  if (interpreter.NestingDepth() >= interpreter.callDepthLimit) {
-    ReportError(interpreter, messages::CallTooDeep(interpreter.callDepthLimit));
-    return {};
-  }
+  if (!MayCall(interpreter)) return {};
   const std::string_view arguments = Trim(argumentText);
   for (size_t k = 0; k < function->params.size(); ++k) {
     ParameterRecord& param = function->params[k];
     Attempt([&] { param.value = MakeValue(interpreter, ArgumentView(arguments, static_cast<int>(k + 1))); });
   }
-  const OpenFrame frame(interpreter.store);
-  for (const ParameterRecord& param : function->params)
-    interpreter.store.Append(interpreter.store.TopFrame(), param.name, param.value);
-  return Call(interpreter, *function).Run();
+  return RunWithParameters(interpreter, *function);
+}
+
+std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
+                         std::string_view statementText, std::vector<CallArgument>& remembered) {
+  if (!function) return EvaluateValue(interpreter, statementText);
+  if (!MayCall(interpreter)) return {};
+  const size_t count = function->params.size();
+  if (remembered.size() != count) {
+    remembered.clear();
+    for (size_t k = 0; k < count; ++k) remembered.push_back(CutArgument(Trim(argumentText), k));
+  }
+  for (size_t k = 0; k < count; ++k) {
+    CallArgument& argument = remembered[k];
+    if (!argument.cut) continue;
+    Attempt([&] { function->params[k].value = MakeValue(interpreter, argument.text, &argument.plan); });
+  }
+  return RunWithParameters(interpreter, *function);
 }
 
 LoopRecord ParseLoopHeader(Interpreter& interpreter, std::string_view header) {

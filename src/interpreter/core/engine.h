@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interpreter/core/function_table.h"
+#include "interpreter/core/line_dispatch.h"
 #include "interpreter/core/variables/variable_store.h"
 
 namespace zelta {
@@ -19,6 +21,10 @@ std::string CallFunction(Interpreter& interpreter, std::string_view name, std::s
 // The same with the function already found (none: the value of `statementText`).
 std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
                          std::string_view statementText);
+// The same for a call line that runs again: its arguments are cut once and kept in `remembered`
+// with their values' plans.
+std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
+                         std::string_view statementText, std::vector<CallArgument>& remembered);
 
 // Reads "I = 1 TO 10 STEP 2"; what does not convert counts as 0.
 LoopRecord ParseLoopHeader(Interpreter& interpreter, std::string_view header);

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "interpreter/core/console.h"
 #include "interpreter/core/dialogs/host.h"
@@ -52,6 +53,8 @@ struct Interpreter {
 
   FunctionTable functions;
   VariableStore store;
+  // Whether each open IF holds, for every running call (each call's on top of its caller's).
+  std::vector<uint8_t> openIfs;
   std::string resultRegister;
   bool stringMode = false;
   InputStream input = InputStream::Msg;

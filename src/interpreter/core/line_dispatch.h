@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interpreter/core/condition.h"
 #include "interpreter/core/control_line.h"
@@ -25,6 +26,13 @@ using LineHandler = StatementOutcome (*)(Interpreter&, LineDispatch& line);
 
 inline constexpr int32_t kNoFunction = -1;
 
+// An argument of a call line, cut once, with the plan of its value.
+struct CallArgument {
+  bool cut = false;  // false: cutting the argument fails, and it is left out each time
+  std::string_view text;
+  RememberedPlan plan;
+};
+
 // What a statement keeps of its line between runs: its arguments cut once, the plans of their
 // values, and where the variable it sets was found. Filled on the line's first run.
 struct LineMemo {
@@ -36,10 +44,12 @@ struct LineMemo {
   bool mayAppend = false;  // SET's value text begins with the name
   RememberedPlan valuePlan;
   RememberedPlace place;
+  std::vector<CallArgument> callArguments;  // a call's, one for each parameter of the callee
 };
 
 struct LineDispatch {
   bool known = false;          // false until worked out
+  bool kept = false;           // kept by the running function: its statement may remember its work
   Control control = Control::kNone;  // set by the engine, which runs control lines itself
   std::string_view statement;  // the line trimmed; empty lines do nothing
   std::string_view word;       // the first word, as written

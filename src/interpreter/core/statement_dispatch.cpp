@@ -83,16 +83,17 @@ LineDispatch DispatchLine(const FunctionTable& functions, std::string_view state
 
 StatementOutcome RunDispatchedLine(Interpreter& interpreter, LineDispatch& line) {
   if (line.statement.empty()) return {};
-  if (line.runLine && interpreter.caches) return line.runLine(interpreter, line);
+  if (line.runLine && line.kept) return line.runLine(interpreter, line);
   if (line.run) return line.run(interpreter, line.arguments);
   FunctionRecord* callee = line.callee == kNoFunction ? nullptr : &interpreter.functions[line.callee];
-  interpreter.resultRegister = CallFunction(interpreter, callee, line.arguments, line.statement);
+  interpreter.resultRegister = line.kept
+                                   ? CallFunction(interpreter, callee, line.arguments, line.statement, line.memo.callArguments)
+                                   : CallFunction(interpreter, callee, line.arguments, line.statement);
   return {};
 }
 
 StatementOutcome ExecuteStatement(Interpreter& interpreter, std::string_view statement) {
   LineDispatch line = DispatchLine(interpreter.functions, statement);
-  line.runLine = nullptr;  // a statement run once has nothing to remember
   return RunDispatchedLine(interpreter, line);
 }
 
