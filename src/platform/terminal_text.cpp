@@ -1,9 +1,10 @@
 #include "platform/terminal_text.h"
 
 #include <iconv.h>
-#include <cerrno>
 #include <langinfo.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "text/cp1251_codec.h"
@@ -12,13 +13,15 @@ namespace zelta {
 namespace {
 
 // The terminal's charset; the plain C locale's ASCII counts as UTF-8, as terminals today are.
-std::string TerminalCharset() {
-  const std::string codeset = nl_langinfo(CODESET);
-  if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") return "UTF-8";
+// Asked of the C library at every crossing, as the locale may change between two, without a copy.
+const char* TerminalCharset() {
+  const char* codeset = nl_langinfo(CODESET);
+  if (*codeset == '\0' || std::strcmp(codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(codeset, "ASCII") == 0)
+    return "UTF-8";
   return codeset;
 }
 
-bool IsUtf8(const std::string& charset) { return charset == "UTF-8" || charset == "utf8"; }
+bool IsUtf8(const char* charset) { return std::strcmp(charset, "UTF-8") == 0 || std::strcmp(charset, "utf8") == 0; }
 
 std::string Convert(std::string_view text, const char* to, const char* from) {
   iconv_t cd = iconv_open(to, from);
@@ -46,13 +49,13 @@ std::string Convert(std::string_view text, const char* to, const char* from) {
 }  // namespace
 
 std::string ToTerminalText(std::string_view cp1251) {
-  const std::string charset = TerminalCharset();
-  return IsUtf8(charset) ? Cp1251ToUtf8(cp1251) : Convert(cp1251, charset.c_str(), "CP1251");
+  const char* charset = TerminalCharset();
+  return IsUtf8(charset) ? Cp1251ToUtf8(cp1251) : Convert(cp1251, charset, "CP1251");
 }
 
 std::string FromTerminalText(std::string_view terminal) {
-  const std::string charset = TerminalCharset();
-  return IsUtf8(charset) ? Utf8ToCp1251(terminal) : Convert(terminal, "CP1251", charset.c_str());
+  const char* charset = TerminalCharset();
+  return IsUtf8(charset) ? Utf8ToCp1251(terminal) : Convert(terminal, "CP1251", charset);
 }
 
 }  // namespace zelta
