@@ -1,9 +1,10 @@
 #include "platform/terminal_text.h"
 
 #include <iconv.h>
-#include <cerrno>
 #include <langinfo.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "text/cp1251_codec.h"
@@ -11,14 +12,16 @@
 namespace zelta {
 namespace {
 
-// The terminal's charset; the plain C locale's ASCII counts as UTF-8, as terminals today are.
-std::string TerminalCharset() {
-  const std::string codeset = nl_langinfo(CODESET);
-  if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") return "UTF-8";
+// The terminal's charset, or nullptr for UTF-8 (the plain C locale's ASCII counts as UTF-8, as
+// terminals today are). Asked of the C library at every crossing, as the locale may change
+// between two; UTF-8, the usual answer, is compared first.
+const char* OtherTerminalCharset() {
+  const char* codeset = nl_langinfo(CODESET);
+  for (const char* utf8 : {"UTF-8", "utf8", "ANSI_X3.4-1968", "ASCII", ""}) {
+    if (std::strcmp(codeset, utf8) == 0) return nullptr;
+  }
   return codeset;
 }
-
-bool IsUtf8(const std::string& charset) { return charset == "UTF-8" || charset == "utf8"; }
 
 std::string Convert(std::string_view text, const char* to, const char* from) {
   iconv_t cd = iconv_open(to, from);
@@ -46,13 +49,13 @@ std::string Convert(std::string_view text, const char* to, const char* from) {
 }  // namespace
 
 std::string ToTerminalText(std::string_view cp1251) {
-  const std::string charset = TerminalCharset();
-  return IsUtf8(charset) ? Cp1251ToUtf8(cp1251) : Convert(cp1251, charset.c_str(), "CP1251");
+  const char* charset = OtherTerminalCharset();
+  return charset ? Convert(cp1251, charset, "CP1251") : Cp1251ToUtf8(cp1251);
 }
 
 std::string FromTerminalText(std::string_view terminal) {
-  const std::string charset = TerminalCharset();
-  return IsUtf8(charset) ? Utf8ToCp1251(terminal) : Convert(terminal, "CP1251", charset.c_str());
+  const char* charset = OtherTerminalCharset();
+  return charset ? Convert(terminal, "CP1251", charset) : Utf8ToCp1251(terminal);
 }
 
 }  // namespace zelta

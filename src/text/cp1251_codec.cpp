@@ -18,6 +18,13 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// The length of the run of ASCII bytes at the text's start: the same bytes in both encodings.
+size_t AsciiRunLength(std::string_view text) {
+  size_t length = 0;
+  while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80) ++length;
+  return length;
+}
+
 }  // namespace
 
 char32_t Cp1251ToUnicode(char c) { return cp1251::CodePointOf(static_cast<unsigned char>(c)); }
@@ -25,7 +32,12 @@ char32_t Cp1251ToUnicode(char c) { return cp1251::CodePointOf(static_cast<unsign
 std::string Cp1251ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
-  for (char c : text) AppendUtf8(out, Cp1251ToUnicode(c));
+  for (size_t i = 0; i < text.size();) {
+    const size_t plain = AsciiRunLength(text.substr(i));
+    out.append(text, i, plain);
+    i += plain;
+    if (i < text.size()) AppendUtf8(out, Cp1251ToUnicode(text[i++]));
+  }
   return out;
 }
 
@@ -33,7 +45,10 @@ std::string Utf8ToCp1251(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    out += static_cast<char>(cp1251::ByteOf(cp1251::DecodeUtf8(text, i)).value_or('?'));
+    const size_t plain = AsciiRunLength(text.substr(i));
+    out.append(text, i, plain);
+    i += plain;
+    if (i < text.size()) out += static_cast<char>(cp1251::ByteOf(cp1251::DecodeUtf8(text, i)).value_or('?'));
   }
   return out;
 }

@@ -46,6 +46,25 @@ TEST(Cp1251Codec, CharactersTheCodePageLacksBecomeQuestionMarks) {
   for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1251(c.utf8), c.cp1251) << c.utf8;
 }
 
+// Runs of ASCII between other characters, at either end and alone, convert as each character
+// on its own does, both ways.
+TEST(Cp1251Codec, TextsMixingAsciiWithOtherCharactersConvertCharacterByCharacter) {
+  const std::string texts[] = {"plain ascii only",
+                               std::string("Привет, world"_cp1251),
+                               std::string("path/файл.txt"_cp1251),
+                               std::string("ends with ё"_cp1251),
+                               "\xC0" "a\xFF",
+                               std::string("a\0\x80" "b", 4),
+                               "x\x98" "y"};
+  for (const std::string& cp1251 : texts) {
+    std::string expected;
+    for (char c : cp1251) expected += Cp1251ToUtf8(std::string(1, c));
+    EXPECT_EQ(Cp1251ToUtf8(cp1251), expected) << cp1251;
+    EXPECT_EQ(Utf8ToCp1251(expected), cp1251) << cp1251;
+  }
+  EXPECT_EQ(Utf8ToCp1251("ok \xE6\x97\xA5 then \xC3"), "ok ? then ?");
+}
+
 // Converted when compiling, to the same bytes as the codec converts to at run time.
 static_assert("Ошибка"_cp1251 == "\xCE\xF8\xE8\xE1\xEA\xE0");
 

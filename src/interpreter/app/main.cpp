@@ -22,6 +22,7 @@
 #include "limits/limits.h"
 #include "platform/paths.h"
 #include "platform/regional_settings_reader.h"
+#include "platform/stdio_line_buffer.h"
 #include "platform/terminal_text.h"
 #include "platform/ui_mode.h"
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const std::string programName = ProgramName(argv[0]);
   const bool isTerminal = isatty(STDOUT_FILENO) == 1;
+  const StandardInputByLines standardInput;
   std::unique_ptr<Host> host = MakeHost(argc, argv, isTerminal);
   Console console(std::cin, std::cout, isTerminal);
   if (NeedsConsoleWindow()) console.UseWindow(host->WindowConsole());

@@ -4,25 +4,35 @@
 #include "platform/error_numbers.h"
 
 namespace zelta {
+namespace {
+
+// The position of the next comma outside double quotes from `from` on, or the text's size. A
+// quoted part is passed over whole; one that is never closed runs to the end of the text.
+std::size_t NextSeparator(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == ',') return i;
+    if (text[i] == '"') {
+      i = text.find('"', i + 1);
+      if (i == std::string_view::npos) return text.size();
+    }
+  }
+  return text.size();
+}
+
+}  // namespace
 
 std::string GetArgument(std::string_view argumentText, int n) { return std::string(ArgumentView(argumentText, n)); }
 
 std::string_view ArgumentView(std::string_view argumentText, int n) {
   if (n < 1 || n > kMaxArguments) return {};
-  bool quoted = false;
-  int separators = 0;
   std::size_t start = 0;
-  for (std::size_t i = 0; i < argumentText.size(); ++i) {
-    const char c = argumentText[i];
-    if (c == '"') quoted = !quoted;
-    if (c != ',' || quoted) continue;
-    ++separators;
-    if (n >= 2 && i + 1 > kLargestSeparatorPosition) throw NumberedError(kOverflow, {});
-    if (separators == n) return argumentText.substr(start, i - start);
-    start = i + 1;
+  for (int argument = 1;; ++argument) {
+    const std::size_t end = NextSeparator(argumentText, start);
+    if (end == argumentText.size()) return argument == n ? argumentText.substr(start) : std::string_view();
+    if (n >= 2 && end + 1 > kLargestSeparatorPosition) throw NumberedError(kOverflow, {});
+    if (argument == n) return argumentText.substr(start, end - start);
+    start = end + 1;
   }
-  if (separators != n - 1) return {};
-  return argumentText.substr(start);
 }
 
 }  // namespace zelta

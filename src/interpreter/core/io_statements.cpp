@@ -43,8 +43,12 @@ void SelectOutput(Interpreter& interpreter, const std::string& name) {
   ReportError(interpreter, messages::UnknownOutputStream(name));
 }
 
-std::string ReadInput(Interpreter& interpreter, const std::string& prompt, const std::string& title) {
+// The console reads a line; the input dialog shows the prompt and the title of arguments 3 and 4,
+// evaluated only then, as nothing else uses them.
+std::string ReadInput(Interpreter& interpreter, std::string_view arguments) {
   if (interpreter.input == InputStream::Console) return interpreter.console.ReadLine();
+  const std::string prompt = TrimmedArgumentValueOrEmpty(interpreter, arguments, 3);
+  const std::string title = TrimmedArgumentValueOrEmpty(interpreter, arguments, 4);
   return interpreter.host.InputDialog(prompt, title, {}).value_or(std::string());
 }
 
@@ -59,9 +63,7 @@ StatementOutcome RunIo(Interpreter& interpreter, std::string_view arguments) {
 StatementOutcome RunRead(Interpreter& interpreter, std::string_view arguments) {
   const std::string name = ResultOr<std::string>({}, [&] { return std::string(Trim(GetArgument(arguments, 1))); });
   const std::string kind = ToUpper(TrimmedArgumentValueOrEmpty(interpreter, arguments, 2));
-  const std::string prompt = TrimmedArgumentValueOrEmpty(interpreter, arguments, 3);
-  const std::string title = TrimmedArgumentValueOrEmpty(interpreter, arguments, 4);
-  std::string text = ResultOr<std::string>({}, [&] { return ReadInput(interpreter, prompt, title); });
+  std::string text = ResultOr<std::string>({}, [&] { return ReadInput(interpreter, arguments); });
   if (kind == "NUM") {
     text = IsNumber(text, interpreter.settings) ? NumberToText(TextToDouble(text, interpreter.settings), interpreter.settings)
                                                 : std::string("0");

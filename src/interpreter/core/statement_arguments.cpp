@@ -8,13 +8,28 @@
 #include "text/trim.h"
 
 namespace zelta {
+namespace {
+
+// Removes the blanks at both ends of the text where it is.
+void TrimInPlace(std::string& text) {
+  const size_t last = text.find_last_not_of(' ');
+  text.erase(last == std::string::npos ? 0 : last + 1);
+  text.erase(0, text.find_first_not_of(' '));
+}
+
+}  // namespace
 
 std::string ArgumentValue(Interpreter& interpreter, std::string_view arguments, int n) {
-  return EvaluateValue(interpreter, GetArgument(arguments, n));
+  const std::string_view argument = ArgumentView(arguments, n);
+  // A missing or blank argument has no piece to evaluate: its value is the empty text.
+  if (Trim(argument).empty()) return {};
+  return EvaluateValue(interpreter, argument);
 }
 
 std::string TrimmedArgumentValue(Interpreter& interpreter, std::string_view arguments, int n) {
-  return std::string(Trim(ArgumentValue(interpreter, arguments, n)));
+  std::string value = ArgumentValue(interpreter, arguments, n);
+  TrimInPlace(value);
+  return value;
 }
 
 std::string ArgumentValueOrEmpty(Interpreter& interpreter, std::string_view arguments, int n) {

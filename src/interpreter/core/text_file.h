@@ -26,12 +26,15 @@ class AppendingFile {
 
  private:
   bool StillAtItsPath() const;
-  void Keep(int descriptor, const std::string& native);
+  void Keep(int descriptor, const std::string& native, std::string_view path);
+  void WriteLine(int descriptor, std::string_view path, std::string_view line);
 
   bool keepOpen_;
   int descriptor_ = -1;
-  std::string native_;
+  std::string pathText_;  // the kept file's path as the program wrote it (code page 1251)
+  std::string native_;    // the same path as the file system names it
   struct stat identity_ {};
+  std::string lineBytes_;  // the line being written with its line end, kept to spare an allocation a line
 };
 
 }  // namespace zelta

@@ -67,6 +67,9 @@ TEST(GetArgument, SeparatorPositionsAbove32767FailForLaterArguments) {
   }
   // A far separator after the ones the argument needs is never reached.
   EXPECT_EQ(GetArgument("a,b,c" + std::string(40000, 'x') + ",d", 2), "b");
+  // A comma inside quotes is no separator, however far it stands.
+  const std::string farQuoted = "\"" + std::string(40000, 'x') + ",y\"";
+  EXPECT_EQ(GetArgument("a," + farQuoted, 2), farQuoted);
 }
 
 }  // namespace

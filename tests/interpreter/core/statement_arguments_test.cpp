@@ -41,6 +41,10 @@ TEST_F(StatementArgumentTest, TextValuesThrowOrGiveTheEmptyText) {
       {"\" a \" & \"b \", 2", 1, " a b ", "a b"},
       {"x, 1 + 2 ", 2, "3", "3"},
       {"x", 2, "", ""},
+      {"x,   , y", 2, "", ""},
+      {"  ", 1, "", ""},
+      {"\"   \"", 1, "   ", ""},
+      {"\"  a b\" & \" \", 1", 1, "  a b ", "a b"},
       {OverflowingArguments(), 2, std::nullopt, ""},
   };
   for (const Case& c : cases) {

@@ -109,6 +109,24 @@ TEST_P(AppendingFileTest, WritesToSeveralFilesInTurnGoEachToItsOwn) {
   EXPECT_EQ(test::ReadBytes(second), "d.txt\r\nd.txt\r\n");
 }
 
+// Path texts in code page 1251, each converted to the file system's name as it changes: names of
+// the same length, Cyrillic names, and the two separators naming one file.
+TEST_P(AppendingFileTest, EachPathTextGoesToTheFileItNames) {
+  test::TempFolder temp;
+  fs::create_directory(temp.path() / "sub");
+  const std::pair<std::string, const char*> writes[] = {
+      {test::Cp("файл.txt"), "1"}, {"a.txt", "2"},   {"b.txt", "3"},     {test::Cp("файл.txt"), "4"},
+      {test::Cp("файлы.txt"), "5"}, {"sub\\x.txt", "6"}, {"sub/x.txt", "7"}, {"sub\\x.txt", "8"},
+      {"a.txt", "9"}};
+  AppendingFile file(GetParam());
+  for (const auto& [path, line] : writes) file.AppendLine(temp.slashed() + path, line);
+  const std::pair<const char*, const char*> files[] = {
+      {"файл.txt", "1\r\n4\r\n"}, {"a.txt", "2\r\n9\r\n"}, {"b.txt", "3\r\n"},
+      {"файлы.txt", "5\r\n"},     {"sub/x.txt", "6\r\n7\r\n8\r\n"}};
+  for (const auto& [name, bytes] : files) EXPECT_EQ(test::ReadBytes(temp.path() / name), bytes) << name;
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 5);
+}
+
 TEST_P(AppendingFileTest, AFileFoundByRepairingItsCaseGivesWayToTheExactName) {
   test::TempFolder temp;
   temp.Write("Out.txt", "");

@@ -70,6 +70,29 @@ TEST_P(ProgramRun, TalksOnTheConsoleAndHalts) {
   EXPECT_EQ(result.out, "Как вас зовут?\r\nЗдравствуйте, Мир!\r\n3\r\n");
 }
 
+// Standard input as the console reads it: CR LF and LF, an empty line, a line longer than one
+// read takes (its rest is the next read), a Cyrillic line, a last line without its end, then the
+// end of input; and thousands of lines, many more than the C library reads ahead at once.
+TEST_P(ProgramRun, ReadsStandardInputLineByLine) {
+  Build({"FUNCTION MAIN {}", "IO CONSOLE, CONSOLE", "INIT", "FOR I = 1 TO 7", "READ X", "WRITE \"[\" & X & \"]\"",
+         "NEXT I", "WRITE CRLF", "T = 0", "FOR I = 1 TO 5000", "READ X", "LEN X", "MOVX K", "T = T + K", "NEXT I",
+         "WRITE T & CRLF", "HALT", "ENDFUNC"});
+  std::string many;
+  size_t total = 0;
+  for (int i = 1; i <= 5000; ++i) {
+    const std::string line = "line " + std::to_string(i);
+    many += line + (i % 2 ? "\r\n" : "\n");
+    total += line.size();
+  }
+  const std::string longLine(300, 'x');
+  const auto lines = Run("a\r\nb\n\n" + longLine + "\r\nпривет\n" + many);
+  EXPECT_EQ(lines.exitStatus, 0) << lines.err;
+  EXPECT_EQ(lines.out, "[a][b][][" + std::string(256, 'x') + "][" + std::string(44, 'x') + "][привет][line 1]\r\n" +
+                           std::to_string(total - 6) + "\r\n");
+  const auto unended = Run("one\r\ntwo");
+  EXPECT_EQ(unended.out.substr(0, unended.out.find("\r\n")), "[one][two][][][][][]");
+}
+
 TEST_P(ProgramRun, ArithmeticStringsAndLoopsThroughFunctionCodes) {
   std::vector<std::string> lines = {"FUNCTION MAIN {}", "IO CONSOLE, CONSOLE", "INIT", "S = \"abcdef\"",
                                     "Part = MID S, 2, 3", "WRITE Part & \";\" & 10 / 4 & \";\"",
