@@ -26,6 +26,13 @@ mkdir -p build-fuzz/seeds/text build-fuzz/artifacts
 cp "${sources[@]}" build-fuzz/seeds/text/
 "$bin/zelta_fuzz_seed_images" build-fuzz/seeds/images samples/*.ztc tests/language/programs/*.ztc
 
+# The fuzzers run whole programs, which write files where they stand: they stand in a scratch
+# folder of the build tree, never in the source tree.
+root=$(pwd)
+scratch=build-fuzz/scratch
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
 failed=()
 for fuzzer in "$bin"/*_fuzzer; do
   name=$(basename "$fuzzer" _fuzzer)
@@ -33,8 +40,9 @@ for fuzzer in "$bin"/*_fuzzer; do
   if [ "$name" = image_loader ]; then seeds=build-fuzz/seeds/images; fi
   mkdir -p "build-fuzz/corpus/$name"
   echo "== $name: ${seconds}s"
-  if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -max_len=65536 -print_final_stats=1 \
-      -artifact_prefix="build-fuzz/artifacts/$name-" "build-fuzz/corpus/$name" "$seeds" 2>"build-fuzz/$name.log"; then
+  if ! (cd "$scratch" && "$root/$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -max_len=65536 \
+      -print_final_stats=1 -artifact_prefix="$root/build-fuzz/artifacts/$name-" "$root/build-fuzz/corpus/$name" \
+      "$root/$seeds") 2>"build-fuzz/$name.log"; then
     tail -n 40 "build-fuzz/$name.log"
     failed+=("$name")
   fi
