@@ -35,9 +35,26 @@ void ReplaceNamedConstants(Interpreter& interpreter, Piece& piece) {
 }
 
 // A whole number of a few digits reads and writes back unchanged; no need to compute it.
+constexpr size_t kPlainDigits = 9;
+constexpr int64_t kLargestPlainWhole = 999'999'999;
+
 bool IsPlainWholeNumber(std::string_view text) {
-  if (text.empty() || text.size() > 9 || (text[0] == '0' && text.size() > 1)) return false;
+  if (text.empty() || text.size() > kPlainDigits || (text[0] == '0' && text.size() > 1)) return false;
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The number of a piece that is one plain whole number: written so, or the value of its sole
+// variable kept as such a number. Computing would leave its text as it is.
+std::optional<int64_t> PlainWholeOf(const SubstitutionTemplate& substitution, const VariableList& publics,
+                                    const VariableList& frame) {
+  if (const VariableRecord* sole = substitution.SoleVariable(publics, frame)) {
+    const std::optional<int64_t>& whole = sole->Whole();
+    if (whole && *whole >= 0 && *whole <= kLargestPlainWhole) return whole;
+    return std::nullopt;
+  }
+  const std::optional<std::string_view> literal = substitution.SoleLiteral();
+  if (!literal || !IsPlainWholeNumber(*literal)) return std::nullopt;
+  return PlainWholeNumber(*literal);
 }
 
 std::string Compute(Interpreter& interpreter, const std::string& piece) {
@@ -124,11 +141,17 @@ TemplateUse UseTemplate(Interpreter& interpreter, const SubstitutionTemplate& su
   bool numeric = false;
   if (!substitution.Applies(publics, frame, interpreter.settings, interpreter.valueLengthLimit, numeric))
     return TemplateUse::kRuledOut;
-  std::optional<double> number;
-  if (numeric && !interpreter.stringMode &&
-      substitution.ComputeDirectly(publics, frame, interpreter.settings, interpreter.computationStack, number) && number) {
-    computed = *number;
-    return TemplateUse::kComputed;
+  if (numeric && !interpreter.stringMode) {
+    if (const std::optional<int64_t> whole = PlainWholeOf(substitution, publics, frame)) {
+      computed = static_cast<double>(*whole);
+      return TemplateUse::kComputed;
+    }
+    std::optional<double> number;
+    if (substitution.ComputeDirectly(publics, frame, interpreter.settings, interpreter.computationStack, number) &&
+        number) {
+      computed = *number;
+      return TemplateUse::kComputed;
+    }
   }
   std::string& text = interpreter.substitutedPiece;
   substitution.Write(publics, frame, text);
