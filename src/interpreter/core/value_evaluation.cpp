@@ -47,6 +47,7 @@ bool IsPlainWholeNumber(std::string_view text) {
 // variable kept as such a number. Computing would leave its text as it is.
 std::optional<int64_t> PlainWholeOf(const SubstitutionTemplate& substitution, const VariableList& publics,
                                     const VariableList& frame) {
+  if (!substitution.OnePart()) return std::nullopt;
   if (const VariableRecord* sole = substitution.SoleVariable(publics, frame)) {
     const std::optional<int64_t>& whole = sole->Whole();
     if (whole && *whole >= 0 && *whole <= kLargestPlainWhole) return whole;
