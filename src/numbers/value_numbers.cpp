@@ -36,9 +36,13 @@ std::optional<double> NumberIn(std::string_view text, const RegionalSettings& se
   return reading.value;
 }
 
+// Within the plain limit the conversion to a whole number is exact, so a value that converts back
+// to itself has no fraction (as std::trunc would tell, without a call).
 std::optional<int64_t> WrittenAsWhole(double value) {
-  if (value != 0 && std::abs(value) < kPlainLimit && std::trunc(value) == value) return static_cast<int64_t>(value);
-  return std::nullopt;
+  if (value == 0 || !(std::abs(value) < kPlainLimit)) return std::nullopt;
+  const auto whole = static_cast<int64_t>(value);
+  if (static_cast<double>(whole) != value) return std::nullopt;
+  return whole;
 }
 
 std::string NumberText(double value, const RegionalSettings& settings) {

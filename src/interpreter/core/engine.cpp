@@ -75,6 +75,7 @@ class Call {
 
   std::string Run() {
     const auto& lines = function_.lines;
+    if (interpreter_.caches && function_.dispatch.size() != lines.size()) function_.dispatch.assign(lines.size(), {});
     const uint32_t callerLine = interpreter_.runningLine;
     for (size_t i = 0; i < lines.size(); ++i) {
       if (interpreter_.lineBudget-- == 0) throw ProgramHalted{};
@@ -99,15 +100,14 @@ class Call {
 
  private:
   // What body line i is. With the caches on it is worked out on its first run and remembered (the
-  // function table, and so the callee, stays as it is while the program runs); with them off only
-  // its control word is known until it runs.
+  // function table, and so the callee, stays as it is while the program runs; Run sizes the table
+  // of remembered lines); with them off only its control word is known until it runs.
   LineDispatch& Line(size_t i) {
     const std::string& text = function_.lines[i];
     if (!interpreter_.caches) {
       unremembered_.emplace().control = ControlOf(text);
       return *unremembered_;
     }
-    if (function_.dispatch.size() != function_.lines.size()) function_.dispatch.assign(function_.lines.size(), {});
     LineDispatch& remembered = function_.dispatch[i];
     if (!remembered.known) {
       remembered = DispatchLine(interpreter_.functions, text);

@@ -1,9 +1,11 @@
 #include "interpreter/core/evaluator/compiled_expression.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 
 #include "interpreter/core/evaluator/postfix_parser.h"
+#include "limits/limits.h"
 
 namespace zelta {
 
@@ -45,11 +47,63 @@ CompiledExpression CompiledExpression::Compile(std::string_view infix, const Reg
   StepRecorder recorder(compiled.steps_, settings);
   std::string lowered;
   PostfixParser<StepRecorder>(infix, lowered, recorder).Run();
+  compiled.balanced_ = StaysBalanced(compiled.steps_);
   return compiled;
 }
 
-// The steps run as the evaluator's computation runs them, stopping at the first that fails.
+bool CompiledExpression::StaysBalanced(const std::vector<Step>& steps) {
+  size_t depth = 0;
+  for (const Step& step : steps) {
+    const size_t takes = step.kind == StepKind::kOperator ? 2 : step.kind == StepKind::kFunction ? 1 : 0;
+    if (depth < takes) return false;
+    depth -= takes;
+    if (++depth > static_cast<size_t>(kValueStackSlots)) return false;
+  }
+  return true;
+}
+
 std::optional<double> CompiledExpression::Run(std::span<const double> openOperands, ValueStack& stack) const {
+  return balanced_ ? RunBalanced(openOperands) : RunOnStack(openOperands, stack);
+}
+
+// The steps of a balanced expression on a stack of its own, with no checks of its depth.
+std::optional<double> CompiledExpression::RunBalanced(std::span<const double> openOperands) const {
+  std::array<double, kValueStackSlots> values;
+  size_t top = 0;
+  for (const Step& step : steps_) {
+    double value = 0;
+    switch (step.kind) {
+      case StepKind::kConstant:
+        value = step.constant;
+        break;
+      case StepKind::kOpenOperand:
+        if (step.openOperand >= openOperands.size()) return std::nullopt;
+        value = openOperands[step.openOperand];
+        break;
+      case StepKind::kOperator: {
+        const double b = values[--top];
+        const double a = values[--top];
+        const std::optional<double> result = ApplyOperator(step.op, a, b);
+        if (!result) return std::nullopt;
+        value = *result;
+        break;
+      }
+      case StepKind::kFunction: {
+        const std::optional<double> result = step.function(values[--top]);
+        if (!result) return std::nullopt;
+        value = *result;
+        break;
+      }
+      case StepKind::kFailure:
+        return std::nullopt;
+    }
+    values[top++] = step.negated ? -value : value;
+  }
+  return top == 0 ? 0 : values[top - 1];
+}
+
+// The steps run as the evaluator's computation runs them, stopping at the first that fails.
+std::optional<double> CompiledExpression::RunOnStack(std::span<const double> openOperands, ValueStack& stack) const {
   stack.Clear();
   for (const Step& step : steps_) {
     std::optional<double> value;

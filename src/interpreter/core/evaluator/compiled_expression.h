@@ -40,7 +40,14 @@ class CompiledExpression {
   };
   friend class StepRecorder;
 
+  // Whether every step finds the operands it takes and room for its result: the steps push and
+  // pop the same counts whatever the values, so this is known once the steps are.
+  static bool StaysBalanced(const std::vector<Step>& steps);
+  std::optional<double> RunBalanced(std::span<const double> openOperands) const;
+  std::optional<double> RunOnStack(std::span<const double> openOperands, ValueStack& stack) const;
+
   std::vector<Step> steps_;
+  bool balanced_ = false;
 };
 
 }  // namespace zelta
