@@ -201,14 +201,19 @@ void VariableStore::SetPublicLoop(std::string_view name, const LoopRecord& loop)
   found->loopLine = loop.line;
 }
 
+// Records are made where they stay: a frame's list keeps its room from one call to the next.
 void VariableStore::Append(VariableList& list, std::string_view name, std::string_view value) {
-  list.records_.push_back(VariableRecord::Named(name, value));
+  VariableRecord& record = list.records_.emplace_back();
+  record.name = name;
+  record.SetValue(value);
   list.shape_ = Extended(list.shape_, name);
 }
 
 void VariableStore::Append(VariableList& list, std::string_view name, const MadeValue& value) {
-  Append(list, name, std::string_view());
-  list.back().SetValue(MadeValue(value));
+  VariableRecord& record = list.records_.emplace_back();
+  record.name = name;
+  record.SetValue(MadeValue(value));
+  list.shape_ = Extended(list.shape_, name);
 }
 
 NameShape VariableStore::Extended(NameShape shape, std::string_view name) {

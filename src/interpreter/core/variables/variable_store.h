@@ -27,14 +27,6 @@ struct MadeValue {
 
 class VariableRecord {
  public:
-  // A new record: its name and value, no loop state.
-  static VariableRecord Named(std::string_view name, std::string_view value) {
-    VariableRecord record;
-    record.name = name;
-    record.value_ = value;
-    return record;
-  }
-
   const std::string& value() const;
   // The value as a whole number, when it was set as one.
   const std::optional<int64_t>& Whole() const { return whole_; }
