@@ -21,6 +21,11 @@ class CharacterSet {
     for (size_t i = 0; i < bits_.size(); ++i) bits_[i] |= other.bits_[i];
   }
   bool Holds(unsigned char c) const { return (bits_[c / 64] >> (c % 64)) & 1; }
+  bool Empty() const {
+    uint64_t any = 0;
+    for (const uint64_t word : bits_) any |= word;
+    return any == 0;
+  }
   bool SharesAny(const CharacterSet& other) const {
     uint64_t shared = 0;
     for (size_t i = 0; i < bits_.size(); ++i) shared |= bits_[i] & other.bits_[i];

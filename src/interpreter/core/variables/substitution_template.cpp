@@ -228,7 +228,8 @@ bool SubstitutionTemplate::Applies(const VariableList& publics, const VariableLi
       continue;
     }
     const std::string& value = variable.value();
-    if (value.empty() || variable.Characters().SharesAny(slot.laterFirsts) ||
+    // The value's characters are worked out only when some later name could be found in it.
+    if (value.empty() || (!slot.laterFirsts.Empty() && variable.Characters().SharesAny(slot.laterFirsts)) ||
         slot.leftJoins.Holds(static_cast<unsigned char>(UpperChar(value[0]))))
       return false;
     longest += value.size();
