@@ -67,6 +67,23 @@ class OpenIfs {
   size_t base_;
 };
 
+// The line of the running statement, for its arguments to be cut once when the running function
+// keeps it; the statement that was running before is the running one again afterwards.
+class KeptLine {
+ public:
+  KeptLine(Interpreter& interpreter, LineDispatch& line) : interpreter_(interpreter), outer_(interpreter.keptLine) {
+    if (line.kept) line.memo.argumentText = line.arguments;
+    interpreter_.keptLine = line.kept ? &line.memo : nullptr;
+  }
+  ~KeptLine() { interpreter_.keptLine = outer_; }
+  KeptLine(const KeptLine&) = delete;
+  KeptLine& operator=(const KeptLine&) = delete;
+
+ private:
+  Interpreter& interpreter_;
+  LineMemo* outer_;
+};
+
 // The working state of one running call.
 class Call {
  public:
@@ -89,6 +106,7 @@ class Call {
       // A statement that failed goes on to the next line. Its outcome is taken only from a
       // statement that returned: the compiler may build the result where it is assigned.
       StatementOutcome out;
+      const KeptLine kept(interpreter_, line);
       if (!Attempt([&] { out = RunDispatchedLine(interpreter_, line); })) out = {};
       if (out.flow == StatementFlow::Exit) break;
       if (out.flow == StatementFlow::Return)
@@ -244,13 +262,6 @@ std::string RunWithParameters(Interpreter& interpreter, FunctionRecord& function
   return Call(interpreter, function).Run();
 }
 
-// Argument k of the call, cut once; an argument that cannot be cut is left out each time.
-CallArgument CutArgument(std::string_view arguments, size_t k) {
-  CallArgument argument;
-  argument.cut = Attempt([&] { argument.text = ArgumentView(arguments, static_cast<int>(k + 1)); });
-  return argument;
-}
-
 }  // namespace
 
 std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
@@ -266,17 +277,14 @@ std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std
 }
 
 std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
-                         std::string_view statementText, std::vector<CallArgument>& remembered) {
+                         std::string_view statementText, std::vector<KeptArgument>& remembered) {
   if (!function) return EvaluateValue(interpreter, statementText);
   if (!MayCall(interpreter)) return {};
-  const size_t count = function->params.size();
-  if (remembered.size() != count) {
-    remembered.clear();
-    for (size_t k = 0; k < count; ++k) remembered.push_back(CutArgument(Trim(argumentText), k));
-  }
-  for (size_t k = 0; k < count; ++k) {
-    CallArgument& argument = remembered[k];
-    if (!argument.cut) continue;
+  const std::string_view arguments = Trim(argumentText);
+  for (size_t k = 0; k < function->params.size(); ++k) {
+    // An argument that cannot be cut is left out each time: the parameter keeps its value.
+    KeptArgument& argument = CutOnce(remembered, arguments, static_cast<int>(k + 1));
+    if (argument.cut != KeptArgument::Cut::kCut) continue;
     Attempt([&] { function->params[k].value = MakeValue(interpreter, argument.text, &argument.plan); });
   }
   return RunWithParameters(interpreter, *function);

@@ -78,6 +78,9 @@ struct Interpreter {
   // map when it carries one (error reports then name the source's file and line).
   uint32_t runningLine = kNoRunningLine;
   std::optional<SourceMap> sourceMap;
+  // What the running statement's line keeps between runs, while a running function keeps the
+  // line (the caches on); its statement's arguments are then cut once.
+  LineMemo* keptLine = nullptr;
   // Set in tty mode: error reports also write "file:line: error: message" there.
   std::ostream* locationStream = nullptr;
   // Set when ZELTA_TRACE asks for a trace.

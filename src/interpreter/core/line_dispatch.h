@@ -10,6 +10,7 @@
 
 #include "interpreter/core/condition.h"
 #include "interpreter/core/control_line.h"
+#include "interpreter/core/kept_arguments.h"
 #include "interpreter/core/variables/value_plan.h"
 #include "interpreter/core/variables/variable_store.h"
 
@@ -26,13 +27,6 @@ using LineHandler = StatementOutcome (*)(Interpreter&, LineDispatch& line);
 
 inline constexpr int32_t kNoFunction = -1;
 
-// An argument of a call line, cut once, with the plan of its value.
-struct CallArgument {
-  bool cut = false;  // false: cutting the argument fails, and it is left out each time
-  std::string_view text;
-  RememberedPlan plan;
-};
-
 // What a statement keeps of its line between runs: its arguments cut once, the plans of their
 // values, and where the variable it sets was found. Filled on the line's first run.
 struct LineMemo {
@@ -44,7 +38,8 @@ struct LineMemo {
   bool mayAppend = false;  // SET's value text begins with the name
   RememberedPlan valuePlan;
   RememberedPlace place;
-  std::vector<CallArgument> callArguments;  // a call's, one for each parameter of the callee
+  std::string_view argumentText;      // the text the arguments below are cut from
+  std::vector<KeptArgument> arguments;  // as far as they were asked for
 };
 
 struct LineDispatch {

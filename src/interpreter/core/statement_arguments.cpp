@@ -4,6 +4,7 @@
 #include "interpreter/core/interpreter.h"
 #include "interpreter/core/skip_on_failure.h"
 #include "interpreter/core/value_evaluation.h"
+#include "limits/limits.h"
 #include "numbers/number_conversions.h"
 #include "text/trim.h"
 
@@ -17,9 +18,24 @@ void TrimInPlace(std::string& text) {
   text.erase(0, text.find_first_not_of(' '));
 }
 
+// Argument n as the running line keeps it: only for the argument text of that line itself.
+KeptArgument* KeptArgumentOf(Interpreter& interpreter, std::string_view arguments, int n) {
+  LineMemo* line = interpreter.keptLine;
+  if (!line || n < 1 || n > kMaxArguments || arguments.data() != line->argumentText.data() ||
+      arguments.size() != line->argumentText.size())
+    return nullptr;
+  return &CutOnce(line->arguments, arguments, n);
+}
+
 }  // namespace
 
 std::string ArgumentValue(Interpreter& interpreter, std::string_view arguments, int n) {
+  if (KeptArgument* kept = KeptArgumentOf(interpreter, arguments, n)) {
+    // Cutting it fails as it did the first time.
+    if (kept->cut == KeptArgument::Cut::kFails) return std::string(ArgumentView(arguments, n));
+    if (kept->blank) return {};
+    return EvaluateValue(interpreter, kept->text, &kept->plan);
+  }
   const std::string_view argument = ArgumentView(arguments, n);
   // A missing or blank argument has no piece to evaluate: its value is the empty text.
   if (Trim(argument).empty()) return {};

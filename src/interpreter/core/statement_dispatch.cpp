@@ -87,7 +87,7 @@ StatementOutcome RunDispatchedLine(Interpreter& interpreter, LineDispatch& line)
   if (line.run) return line.run(interpreter, line.arguments);
   FunctionRecord* callee = line.callee == kNoFunction ? nullptr : &interpreter.functions[line.callee];
   interpreter.resultRegister = line.kept
-                                   ? CallFunction(interpreter, callee, line.arguments, line.statement, line.memo.callArguments)
+                                   ? CallFunction(interpreter, callee, line.arguments, line.statement, line.memo.arguments)
                                    : CallFunction(interpreter, callee, line.arguments, line.statement);
   return {};
 }
