@@ -124,7 +124,7 @@ TEST_F(EngineTest, RecursiveCallsHaveTheirOwnVariables) {
 // Lines that run again (loops, recursion, a program loaded anew) do the same with or without
 // remembering what each line is.
 struct RepeatedLinesCase {
-  std::initializer_list<std::string_view> main;
+  std::vector<std::string_view> main;
   std::string functions;
   std::string result;
 };
@@ -135,7 +135,14 @@ TEST_P(RepeatedLinesTest, RunAsOnTheirFirstPass) {
   const std::string doubled = Function("FUNCTION DBL {n}", {"RETURN N * 2"});
   const std::string fib = Function("FUNCTION FIB {n}", {"VAR R, N", "IF N > 1", "FIB N - 1", "MOVX A", "FIB N - 2",
                                                         "MOVX B", "SET R, A + B", "ENDIF", "RETURN R"});
+  // MENU's second argument begins beyond the position an argument may begin at: cutting it fails
+  // on every pass, and the statement is left out, the result register as it was.
+  const std::string uncuttable = "MENU \"" + std::string(kLargestSeparatorPosition, 'a') + "\", \"t\", \"a\"";
   const RepeatedLinesCase cases[] = {
+      {{"PUBLIC S, \"\"", "FOR I = 1 TO 2", "\"x\" & I", uncuttable, "MOVX T", "SET S, S & T", "NEXT I",
+        "LEFT \"abcdef\", 3", "MOVX T", "RETURN S & T"},
+       "",
+       "x1x2abc"},
       {{"PUBLIC S, \"\"", "FOR I = 1 TO 3", "DBL I", "MOVX T", "SET S, S & T", "NEXT I", "RETURN S"}, doubled, "246"},
       {{"PUBLIC S, \"\"", "FOR I = 1 TO 2", "DBL I", "MOVX T", "SET S, S & T", "NEXT I", "RETURN S"}, "",
        "DBL 1DBL 2"},
@@ -148,6 +155,7 @@ TEST_P(RepeatedLinesTest, RunAsOnTheirFirstPass) {
     EXPECT_EQ(RunMain(c.main, c.functions), c.result);
   }
   EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(host.menus.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(RememberedOrNot, RepeatedLinesTest, ::testing::Bool(),

@@ -18,7 +18,7 @@ std::vector<std::string> RecordingHost::ErrorMessages() const {
   return messages;
 }
 
-std::string ProgramText(std::initializer_list<std::string_view> lines) {
+std::string ProgramText(const std::vector<std::string_view>& lines) {
   std::string text;
   for (std::string_view line : lines) text += Utf8ToCp1251(line) + "\r\n";
   return text;
@@ -28,7 +28,7 @@ void InterpreterTest::Load(std::string_view programText) {
   interpreter.functions = FillFunctionTable(programText, [] {});
 }
 
-std::string InterpreterTest::RunMain(std::initializer_list<std::string_view> lines, std::string_view moreFunctions) {
+std::string InterpreterTest::RunMain(const std::vector<std::string_view>& lines, std::string_view moreFunctions) {
   std::string text = ProgramText({"FUNCTION MAIN {}"});
   text += ProgramText(lines);
   text += ProgramText({"ENDFUNC"});

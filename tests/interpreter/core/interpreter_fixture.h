@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -22,7 +23,7 @@ class InterpreterTest : public ::testing::Test {
 
   // Loads "FUNCTION MAIN {}", the lines and "ENDFUNC" (UTF-8 lines, run as code page 1251), plus
   // any further functions given as whole texts, then runs MAIN. Returns its return value.
-  std::string RunMain(std::initializer_list<std::string_view> lines, std::string_view moreFunctions = {});
+  std::string RunMain(const std::vector<std::string_view>& lines, std::string_view moreFunctions = {});
   // Loads a program text as it stands.
   void Load(std::string_view programText);
   // Runs one statement in the running call's place (a frame of its own is open).
@@ -42,6 +43,6 @@ class InterpreterTest : public ::testing::Test {
 };
 
 // The program text of the lines (UTF-8), each followed by CR LF, in code page 1251.
-std::string ProgramText(std::initializer_list<std::string_view> lines);
+std::string ProgramText(const std::vector<std::string_view>& lines);
 
 }  // namespace zelta::test
