@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "limits/limits.h"
 #include "platform/terminal_text.h"
@@ -38,7 +39,7 @@ std::string Console::ReadLine() {
     unread_ = line->substr(kConsoleLineBuffer);
     line->resize(kConsoleLineBuffer);
   }
-  return *line;
+  return std::move(*line);
 }
 
 std::optional<std::string> Console::ReadWholeLine() {
