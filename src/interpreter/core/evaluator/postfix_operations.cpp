@@ -79,11 +79,8 @@ static_assert(std::ranges::all_of(kFunctions,
 
 }  // namespace
 
-std::optional<double> ApplyOperator(char op, double a, double b) {
+std::optional<double> ApplyDividingOrPowerOperator(char op, double a, double b) {
   switch (op) {
-    case '+': return Finite(a + b);
-    case '-': return Finite(a - b);
-    case '*': return Finite(a * b);
     case '/': return Quotient(a, b);
     case '%': return Remainder(a, b);
     case '^': return Finite(std::pow(a, b));

@@ -252,8 +252,7 @@ void SubstitutionTemplate::Write(const VariableList& publics, const VariableList
 
 // Computing replaces every "." by the decimal separator first; the literals get it here, the values
 // when they are read.
-const CompiledExpression* SubstitutionTemplate::Program(const RegionalSettings& settings) const {
-  if (programTried_) return program_ ? &*program_ : nullptr;
+void SubstitutionTemplate::CompileProgram(const RegionalSettings& settings) const {
   programTried_ = true;
   std::string infix;
   bool hasOperator = false;
@@ -269,14 +268,13 @@ const CompiledExpression* SubstitutionTemplate::Program(const RegionalSettings& 
                                         EndsOperand(parts_[k - 1].literal.back()));
     const bool endedAfter = k + 1 == parts_.size() || (parts_[k + 1].slot < 0 && !parts_[k + 1].literal.empty() &&
                                                        EndsOperand(parts_[k + 1].literal.front()));
-    if (!endedBefore || !endedAfter) return nullptr;
+    if (!endedBefore || !endedAfter) return;
     infix += CompiledExpression::kOpenOperand;
     infix += std::to_string(parts_[k].slot);
   }
   // A piece with no operator may be a plain number, which computing leaves as it is written.
-  if (!hasOperator) return nullptr;
+  if (!hasOperator) return;
   program_ = CompiledExpression::Compile(Trim(infix), settings);
-  return &*program_;
 }
 
 bool SubstitutionTemplate::ComputeDirectly(const VariableList& publics, const VariableList& frame,

@@ -76,7 +76,12 @@ class SubstitutionTemplate {
     return slot.isPublic ? publics[slot.index] : frame[slot.index];
   }
   bool StaysWithin(const VariableList& publics, const VariableList& frame, size_t lengthLimit) const;
-  const CompiledExpression* Program(const RegionalSettings& settings) const;
+  // The compiled piece; it is compiled on the first call.
+  const CompiledExpression* Program(const RegionalSettings& settings) const {
+    if (!programTried_) CompileProgram(settings);
+    return program_ ? &*program_ : nullptr;
+  }
+  void CompileProgram(const RegionalSettings& settings) const;
 
   NameShape publicShape_ = 0;
   NameShape frameShape_ = 0;
