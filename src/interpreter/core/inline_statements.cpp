@@ -19,7 +19,12 @@ StatementOutcome RunMovx(Interpreter& interpreter, std::string_view arguments) {
 }
 
 StatementOutcome RunMovxLine(Interpreter& interpreter, LineDispatch& line) {
-  interpreter.store.AssignVariable(line.arguments, interpreter.resultRegister, line.memo.place);
+  LineMemo& memo = line.memo;
+  if (!memo.cut) {
+    memo.key = DeclaredName(line.arguments);
+    memo.cut = true;
+  }
+  interpreter.store.AssignVariable(line.arguments, interpreter.resultRegister, memo.place, memo.key);
   return {};
 }
 

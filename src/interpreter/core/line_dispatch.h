@@ -34,7 +34,7 @@ struct LineMemo {
   bool plain = false;  // the line cannot be cut once (cutting it fails): it runs the ordinary way
   std::string_view name;   // the first argument; NEXT's variable
   std::string_view value;  // the second argument
-  std::string key;         // the name as a declaration stores it
+  std::string key;         // the name (MOVX: its argument) as a declaration stores it
   bool mayAppend = false;  // SET's value text begins with the name
   RememberedPlan valuePlan;
   RememberedPlace place;

@@ -131,7 +131,7 @@ StatementOutcome RunSetLine(Interpreter& interpreter, LineDispatch& line) {
         if (!appended) value = MakeValue(interpreter, memo.value, &memo.valuePlan);
       }))
     return {};
-  if (!appended) Attempt([&] { interpreter.store.AssignVariable(memo.name, std::move(value), memo.place); });
+  if (!appended) Attempt([&] { interpreter.store.AssignVariable(memo.name, std::move(value), memo.place, memo.key); });
   return {};
 }
 

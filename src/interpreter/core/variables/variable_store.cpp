@@ -177,12 +177,20 @@ void VariableStore::AssignVariable(std::string_view name, MadeValue&& value) {
   Assign(AssignedVariable(name), name, std::move(value));
 }
 
-void VariableStore::AssignVariable(std::string_view name, std::string_view value, RememberedPlace& place) {
-  Assign(AssignedVariable(name, place), name, value);
+void VariableStore::AssignVariable(std::string_view name, std::string_view value, RememberedPlace& place,
+                                   std::string_view key) {
+  if (VariableRecord* found = AssignedVariable(name, place))
+    found->SetValue(value);
+  else
+    SetDeclared(TopFrame(), key, value);
 }
 
-void VariableStore::AssignVariable(std::string_view name, MadeValue&& value, RememberedPlace& place) {
-  Assign(AssignedVariable(name, place), name, std::move(value));
+void VariableStore::AssignVariable(std::string_view name, MadeValue&& value, RememberedPlace& place,
+                                   std::string_view key) {
+  if (VariableRecord* found = AssignedVariable(name, place))
+    found->SetValue(std::move(value));
+  else
+    SetDeclared(TopFrame(), key, std::move(value));
 }
 
 void VariableStore::SetPublicLoop(std::string_view name, const LoopRecord& loop) {

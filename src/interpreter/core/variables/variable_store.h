@@ -145,9 +145,10 @@ class VariableStore {
   // Sets the variable of that name in the running call, else the public one, else declares a local.
   void AssignVariable(std::string_view name, std::string_view value);
   void AssignVariable(std::string_view name, MadeValue&& value);
-  // The same for a line that sets the same name each time it runs.
-  void AssignVariable(std::string_view name, std::string_view value, RememberedPlace& place);
-  void AssignVariable(std::string_view name, MadeValue&& value, RememberedPlace& place);
+  // The same for a line that sets the same name each time it runs; `key` is the name as
+  // DeclaredName makes it, for the local declared when no variable has the name.
+  void AssignVariable(std::string_view name, std::string_view value, RememberedPlace& place, std::string_view key);
+  void AssignVariable(std::string_view name, MadeValue&& value, RememberedPlace& place, std::string_view key);
   // The record that AssignVariable would set; nullptr when it would declare a local.
   VariableRecord* AssignedVariable(std::string_view name);
   VariableRecord* AssignedVariable(std::string_view name, RememberedPlace& place);
