@@ -135,9 +135,11 @@ class Call {
     return remembered;
   }
 
-  // The text after a control line's word.
-  std::string_view ControlText(size_t i, Control control) const {
-    return Trim(std::string_view(function_.lines[i]).substr(ControlWordLength(control)));
+  // The text after a control line's word. A kept line was cut when it was worked out, at the
+  // blank that ends its word, so its argument text is that text already.
+  std::string_view ControlText(const LineDispatch& line, size_t i) const {
+    if (line.kept) return line.arguments;
+    return Trim(std::string_view(function_.lines[i]).substr(ControlWordLength(line.control)));
   }
 
   // True when the line was a control line; `i` moves back to a FOR when its loop goes on.
@@ -147,7 +149,7 @@ class Call {
         return false;
       case Control::kIf:
         ifStack_.push_back(0);
-        Attempt([&] { ifStack_.back() = Condition(line, ControlText(i, Control::kIf)); });
+        Attempt([&] { ifStack_.back() = Condition(line, ControlText(line, i)); });
         break;
       case Control::kEndIf:
         if (!ifStack_.empty())
@@ -156,10 +158,10 @@ class Call {
           ReportError(interpreter_, messages::kEndIfWithoutIf);
         break;
       case Control::kFor:
-        StartLoop(ControlText(i, Control::kFor), static_cast<int32_t>(i + 1));
+        StartLoop(ControlText(line, i), static_cast<int32_t>(i + 1));
         break;
       case Control::kNext:
-        NextPass(line, ControlText(i, Control::kNext), i);
+        NextPass(line, ControlText(line, i), i);
         break;
     }
     return true;
