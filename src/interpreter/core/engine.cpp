@@ -72,7 +72,6 @@ class OpenIfs {
 class KeptLine {
  public:
   KeptLine(Interpreter& interpreter, LineDispatch& line) : interpreter_(interpreter), outer_(interpreter.keptLine) {
-    if (line.kept) line.memo.argumentText = line.arguments;
     interpreter_.keptLine = line.kept ? &line.memo : nullptr;
   }
   ~KeptLine() { interpreter_.keptLine = outer_; }
@@ -131,6 +130,7 @@ class Call {
       remembered = DispatchLine(interpreter_.functions, text);
       remembered.control = ControlOf(text);
       remembered.kept = true;
+      remembered.memo.argumentText = remembered.arguments;
     }
     return remembered;
   }
