@@ -32,7 +32,7 @@ inline constexpr int32_t kNoFunction = -1;
 struct LineMemo {
   bool cut = false;    // the parts below are worked out
   bool plain = false;  // the line cannot be cut once (cutting it fails): it runs the ordinary way
-  std::string_view name;   // the first argument; NEXT's variable
+  std::string_view name;   // the first argument
   std::string_view value;  // the second argument
   std::string key;         // the name (MOVX: its argument) as a declaration stores it
   bool mayAppend = false;  // SET's value text begins with the name
