@@ -64,9 +64,6 @@ int32_t OperatorRow(std::string_view op) {
   return -1;
 }
 
-// A value's text as EvaluateValue gives it.
-std::string TextOf(MadeValue&& value) { return value.whole ? WholeNumberToText(*value.whole) : std::move(value.text); }
-
 // The whole number ConditionInteger reads from the value's text; a whole number kept as a number
 // is that number when it fits.
 int32_t WholeOf(const Interpreter& interpreter, const MadeValue& value) {
@@ -86,7 +83,7 @@ uint8_t Holds(Interpreter& interpreter, const ConditionRecord& parts, int32_t ro
     const int32_t left = WholeOf(interpreter, a);
     return op.order(left, WholeOf(interpreter, b)) ? 1 : 0;
   }
-  return op.text(TextOf(std::move(a)), TextOf(std::move(b))) ? 1 : 0;
+  return op.text(std::move(a).Text(), std::move(b).Text()) ? 1 : 0;
 }
 
 // The condition cut as ParseCondition cuts it, or nothing when cutting it reports a fault.

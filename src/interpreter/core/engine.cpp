@@ -89,7 +89,7 @@ class Call {
   Call(Interpreter& interpreter, FunctionRecord& function)
       : interpreter_(interpreter), function_(function), ifStack_(interpreter.openIfs) {}
 
-  std::string Run() {
+  MadeValue Run() {
     const auto& lines = function_.lines;
     if (interpreter_.caches && function_.dispatch.size() != lines.size()) function_.dispatch.assign(lines.size(), {});
     const uint32_t callerLine = interpreter_.runningLine;
@@ -109,7 +109,7 @@ class Call {
       if (!Attempt([&] { out = RunDispatchedLine(interpreter_, line); })) out = {};
       if (out.flow == StatementFlow::Exit) break;
       if (out.flow == StatementFlow::Return)
-        Attempt([&] { returnValue_ = EvaluateValue(interpreter_, out.returnText, out.returnPlan); });
+        Attempt([&] { returnValue_ = MakeValue(interpreter_, out.returnText, out.returnPlan); });
     }
     interpreter_.runningLine = callerLine;
     return std::move(returnValue_);
@@ -234,7 +234,7 @@ class Call {
 
   Interpreter& interpreter_;
   FunctionRecord& function_;
-  std::string returnValue_;
+  MadeValue returnValue_;
   OpenIfs ifStack_;
   LoopRecord loop_;
   std::optional<LineDispatch> unremembered_;  // the running line with the caches off
@@ -257,7 +257,7 @@ bool MayCall(Interpreter& interpreter) {
 }
 
 // The parameters, set by now, as the new call's variables.
-std::string RunWithParameters(Interpreter& interpreter, FunctionRecord& function) {
+MadeValue RunWithParameters(Interpreter& interpreter, FunctionRecord& function) {
   const OpenFrame frame(interpreter.store);
   for (const ParameterRecord& param : function.params)
     interpreter.store.Append(interpreter.store.TopFrame(), param.name, param.value);
@@ -275,12 +275,12 @@ std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std
     ParameterRecord& param = function->params[k];
     Attempt([&] { param.value = MakeValue(interpreter, ArgumentView(arguments, static_cast<int>(k + 1))); });
   }
-  return RunWithParameters(interpreter, *function);
+  return RunWithParameters(interpreter, *function).Text();
 }
 
-std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
-                         std::string_view statementText, std::vector<KeptArgument>& remembered) {
-  if (!function) return EvaluateValue(interpreter, statementText);
+MadeValue CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
+                       std::string_view statementText, std::vector<KeptArgument>& remembered) {
+  if (!function) return MakeValue(interpreter, statementText);
   if (!MayCall(interpreter)) return {};
   const std::string_view arguments = Trim(argumentText);
   for (size_t k = 0; k < function->params.size(); ++k) {

@@ -22,8 +22,8 @@ std::string CallFunction(Interpreter& interpreter, std::string_view name, std::s
 std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
                          std::string_view statementText);
 // The same for a call line that runs again: its arguments are cut once and kept in `remembered`
-// with their values' plans.
-std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
+// with their values' plans, and a whole number returned is handed back as the number.
+MadeValue CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
                          std::string_view statementText, std::vector<KeptArgument>& remembered);
 
 // Reads "I = 1 TO 10 STEP 2"; what does not convert counts as 0.

@@ -14,7 +14,7 @@
 namespace zelta {
 
 StatementOutcome RunMovx(Interpreter& interpreter, std::string_view arguments) {
-  interpreter.store.AssignVariable(arguments, interpreter.resultRegister);
+  interpreter.store.AssignVariable(arguments, MadeValue(interpreter.resultRegister.Value()));
   return {};
 }
 
@@ -24,7 +24,7 @@ StatementOutcome RunMovxLine(Interpreter& interpreter, LineDispatch& line) {
     memo.key = DeclaredName(line.arguments);
     memo.cut = true;
   }
-  interpreter.store.AssignVariable(line.arguments, interpreter.resultRegister, memo.place, memo.key);
+  interpreter.store.AssignVariable(line.arguments, MadeValue(interpreter.resultRegister.Value()), memo.place, memo.key);
   return {};
 }
 

@@ -13,6 +13,7 @@
 #include "interpreter/core/function_table.h"
 #include "interpreter/core/host_services/library_table.h"
 #include "interpreter/core/random_number.h"
+#include "interpreter/core/result_register.h"
 #include "interpreter/core/statement_trace.h"
 #include "interpreter/core/text_file.h"
 #include "interpreter/core/variables/value_plan.h"
@@ -55,7 +56,7 @@ struct Interpreter {
   VariableStore store;
   // Whether each open IF holds, for every running call (each call's on top of its caller's).
   std::vector<uint8_t> openIfs;
-  std::string resultRegister;
+  ResultRegister resultRegister;
   bool stringMode = false;
   InputStream input = InputStream::Msg;
   OutputStream output = OutputStream::Msg;

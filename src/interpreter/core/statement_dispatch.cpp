@@ -86,9 +86,11 @@ StatementOutcome RunDispatchedLine(Interpreter& interpreter, LineDispatch& line)
   if (line.runLine && line.kept) return line.runLine(interpreter, line);
   if (line.run) return line.run(interpreter, line.arguments);
   FunctionRecord* callee = line.callee == kNoFunction ? nullptr : &interpreter.functions[line.callee];
-  interpreter.resultRegister = line.kept
-                                   ? CallFunction(interpreter, callee, line.arguments, line.statement, line.memo.arguments)
-                                   : CallFunction(interpreter, callee, line.arguments, line.statement);
+  if (line.kept)
+    interpreter.resultRegister.Set(
+        CallFunction(interpreter, callee, line.arguments, line.statement, line.memo.arguments));
+  else
+    interpreter.resultRegister = CallFunction(interpreter, callee, line.arguments, line.statement);
   return {};
 }
 

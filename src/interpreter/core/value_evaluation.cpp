@@ -211,8 +211,7 @@ MadeValue MakeValue(Interpreter& interpreter, std::string_view text, RememberedP
 }
 
 std::string EvaluateValue(Interpreter& interpreter, std::string_view text, RememberedPlan* remembered) {
-  MadeValue made = MakeValue(interpreter, text, remembered);
-  return made.whole ? WholeNumberToText(*made.whole) : std::move(made.text);
+  return MakeValue(interpreter, text, remembered).Text();
 }
 
 void SetComputedNumber(Interpreter& interpreter, VariableRecord& variable, double value) {

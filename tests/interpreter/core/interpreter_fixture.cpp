@@ -51,7 +51,7 @@ std::string InterpreterTest::PublicValue(std::string_view name) {
   return record ? Cp1251ToUtf8(record->value()) : "<none>";
 }
 
-std::string InterpreterTest::Result() const { return Cp1251ToUtf8(interpreter.resultRegister); }
+std::string InterpreterTest::Result() const { return Cp1251ToUtf8(interpreter.resultRegister.Text()); }
 
 std::vector<std::string> InterpreterTest::Errors() const { return host.ErrorMessages(); }
 

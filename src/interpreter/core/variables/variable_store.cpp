@@ -61,6 +61,10 @@ bool VariableRecord::HoldsNumber(const RegionalSettings& settings) const {
   return *holdsNumber_;
 }
 
+std::string MadeValue::Text() && { return whole ? WholeNumberToText(*whole) : std::move(text); }
+
+std::string MadeValue::Text() const& { return whole ? WholeNumberToText(*whole) : text; }
+
 std::string DeclaredName(std::string_view name) {
   std::string key = ToUpper(name);
   std::erase_if(key, [](char c) { return c == ' ' || c == ','; });

@@ -23,6 +23,10 @@ struct MadeValue {
 
   std::string text;
   std::optional<int64_t> whole;
+
+  // The value's text, the whole number's written as NumberText writes it.
+  std::string Text() &&;
+  std::string Text() const&;
 };
 
 class VariableRecord {
