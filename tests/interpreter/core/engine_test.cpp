@@ -147,6 +147,9 @@ TEST_P(RepeatedLinesTest, RunAsOnTheirFirstPass) {
       {{"PUBLIC S, \"\"", "FOR I = 1 TO 2", "DBL I", "MOVX T", "SET S, S & T", "NEXT I", "RETURN S"}, "",
        "DBL 1DBL 2"},
       {{"FIB 12", "MOVX X", "RETURN X"}, fib, "144"},
+      // A call leaves the whole number it returned in the result register; a text set after it
+      // replaces the number.
+      {{"DBL 4", "MOVX A", "LEN \"abc\"", "MOVX B", "RETURN A & B"}, doubled, "83"},
       // 5,000 texts evaluated once each make the plans of all texts be let go: the lines that
       // remembered theirs find them again.
       {{"PUBLIC S, 0", "FOR I = 1 TO 5000", "COM \"SET V, \" & I", "SET S, S + V", "NEXT I", "RETURN S"}, "",
