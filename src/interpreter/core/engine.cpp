@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "interpreter/core/argument_list.h"
 #include "interpreter/core/condition.h"
 #include "interpreter/core/control_line.h"
 #include "interpreter/core/error_report.h"
@@ -72,7 +71,7 @@ class OpenIfs {
 class KeptLine {
  public:
   KeptLine(Interpreter& interpreter, LineDispatch& line) : interpreter_(interpreter), outer_(interpreter.keptLine) {
-    interpreter_.keptLine = line.kept ? &line.memo : nullptr;
+    interpreter_.keptLine = line.kept ? &line : nullptr;
   }
   ~KeptLine() { interpreter_.keptLine = outer_; }
   KeptLine(const KeptLine&) = delete;
@@ -80,7 +79,7 @@ class KeptLine {
 
  private:
   Interpreter& interpreter_;
-  LineMemo* outer_;
+  LineDispatch* outer_;
 };
 
 // The working state of one running call.
@@ -130,7 +129,6 @@ class Call {
       remembered = DispatchLine(interpreter_.functions, text);
       remembered.control = ControlOf(text);
       remembered.kept = true;
-      remembered.memo.argumentText = remembered.arguments;
     }
     return remembered;
   }
@@ -168,8 +166,7 @@ class Call {
   }
 
   uint8_t Condition(LineDispatch& line, std::string_view text) {
-    return interpreter_.caches ? EvaluateCondition(interpreter_, text, line.condition)
-                               : EvaluateCondition(interpreter_, text);
+    return line.kept ? EvaluateCondition(interpreter_, text, line.condition) : EvaluateCondition(interpreter_, text);
   }
 
   void StartLoop(std::string_view header, int32_t line) {
@@ -193,9 +190,9 @@ class Call {
     interpreter_.store.AssignVariable(loop_.name, startText);
   }
 
-  // With the caches on, the one variable that a NEXT line stepped is remembered by its place.
+  // A kept line remembers the place of the one variable it stepped.
   void NextPass(LineDispatch& line, std::string_view variableText, size_t& i) {
-    RememberedPlace* place = interpreter_.caches ? &line.memo.place : nullptr;
+    RememberedPlace* place = line.kept ? &line.memo.place : nullptr;
     if (place) {
       if (VariableRecord* remembered = interpreter_.store.Remembered(*place)) return Advance(*remembered, i);
     }
@@ -268,14 +265,8 @@ MadeValue RunWithParameters(Interpreter& interpreter, FunctionRecord& function) 
 
 std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
                          std::string_view statementText) {
-  if (!function) return EvaluateValue(interpreter, statementText);
-  if (!MayCall(interpreter)) return {};
-  const std::string_view arguments = Trim(argumentText);
-  for (size_t k = 0; k < function->params.size(); ++k) {
-    ParameterRecord& param = function->params[k];
-    Attempt([&] { param.value = MakeValue(interpreter, ArgumentView(arguments, static_cast<int>(k + 1))); });
-  }
-  return RunWithParameters(interpreter, *function).Text();
+  std::vector<KeptArgument> cutForThisCall;
+  return CallFunction(interpreter, function, argumentText, statementText, cutForThisCall).Text();
 }
 
 MadeValue CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,

@@ -20,10 +20,7 @@ StatementOutcome RunMovx(Interpreter& interpreter, std::string_view arguments) {
 
 StatementOutcome RunMovxLine(Interpreter& interpreter, LineDispatch& line) {
   LineMemo& memo = line.memo;
-  if (!memo.cut) {
-    memo.key = DeclaredName(line.arguments);
-    memo.cut = true;
-  }
+  if (memo.key.empty()) memo.key = DeclaredName(line.arguments);
   interpreter.store.AssignVariable(line.arguments, MadeValue(interpreter.resultRegister.Value()), memo.place, memo.key);
   return {};
 }

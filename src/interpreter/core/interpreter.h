@@ -81,7 +81,7 @@ struct Interpreter {
   std::optional<SourceMap> sourceMap;
   // What the running statement's line keeps between runs, while a running function keeps the
   // line (the caches on); its statement's arguments are then cut once.
-  LineMemo* keptLine = nullptr;
+  LineDispatch* keptLine = nullptr;
   // Set in tty mode: error reports also write "file:line: error: message" there.
   std::ostream* locationStream = nullptr;
   // Set when ZELTA_TRACE asks for a trace.

@@ -30,7 +30,7 @@ inline constexpr int32_t kNoFunction = -1;
 // What a statement keeps of its line between runs: its arguments cut once, the plans of their
 // values, and where the variable it sets was found. Filled on the line's first run.
 struct LineMemo {
-  bool cut = false;    // the parts below are worked out
+  bool cut = false;    // a declaration's name, value and key below are worked out
   bool plain = false;  // the line cannot be cut once (cutting it fails): it runs the ordinary way
   std::string_view name;   // the first argument
   std::string_view value;  // the second argument
@@ -38,8 +38,7 @@ struct LineMemo {
   bool mayAppend = false;  // SET's value text begins with the name
   RememberedPlan valuePlan;
   RememberedPlace place;
-  std::string_view argumentText;      // the text the arguments below are cut from
-  std::vector<KeptArgument> arguments;  // as far as they were asked for
+  std::vector<KeptArgument> arguments;  // cut from the line's argument text, as far as asked for
 };
 
 struct LineDispatch {

@@ -18,21 +18,21 @@ void TrimInPlace(std::string& text) {
   text.erase(0, text.find_first_not_of(' '));
 }
 
-// Argument n as the running line keeps it: only for the argument text of that line itself.
+// Argument n as the running line keeps it, cut once: only for the argument text of that line
+// itself, and only when it can be cut (one that cannot fails again each time the ordinary way).
 KeptArgument* KeptArgumentOf(Interpreter& interpreter, std::string_view arguments, int n) {
-  LineMemo* line = interpreter.keptLine;
-  if (!line || n < 1 || n > kMaxArguments || arguments.data() != line->argumentText.data() ||
-      arguments.size() != line->argumentText.size())
+  LineDispatch* line = interpreter.keptLine;
+  if (!line || n < 1 || n > kMaxArguments || arguments.data() != line->arguments.data() ||
+      arguments.size() != line->arguments.size())
     return nullptr;
-  return &CutOnce(line->arguments, arguments, n);
+  KeptArgument& kept = CutOnce(line->memo.arguments, arguments, n);
+  return kept.cut == KeptArgument::Cut::kCut ? &kept : nullptr;
 }
 
 }  // namespace
 
 std::string ArgumentValue(Interpreter& interpreter, std::string_view arguments, int n) {
   if (KeptArgument* kept = KeptArgumentOf(interpreter, arguments, n)) {
-    // Cutting it fails as it did the first time.
-    if (kept->cut == KeptArgument::Cut::kFails) return std::string(ArgumentView(arguments, n));
     if (kept->blank) return {};
     return EvaluateValue(interpreter, kept->text, &kept->plan);
   }

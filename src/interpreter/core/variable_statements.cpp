@@ -41,7 +41,7 @@ void Declaration(Interpreter& interpreter, std::string_view arguments, Declare d
 
 // A declaration's two arguments, cut when the line first runs; false when the line must run the
 // ordinary way (an empty text is reported each time, a text that cannot be cut fails each time).
-bool CutOnce(LineDispatch& line) {
+bool CutDeclaration(LineDispatch& line) {
   LineMemo& memo = line.memo;
   if (memo.cut || memo.plain) return memo.cut;
   const std::string_view text = Trim(line.arguments);
@@ -110,19 +110,19 @@ StatementOutcome RunSet(Interpreter& interpreter, std::string_view arguments) {
 }
 
 StatementOutcome RunVarLine(Interpreter& interpreter, LineDispatch& line) {
-  if (!CutOnce(line)) return RunVar(interpreter, line.arguments);
+  if (!CutDeclaration(line)) return RunVar(interpreter, line.arguments);
   LineDeclaration(interpreter, line, &VariableStore::SetLocalDeclared);
   return {};
 }
 
 StatementOutcome RunPublicLine(Interpreter& interpreter, LineDispatch& line) {
-  if (!CutOnce(line)) return RunPublic(interpreter, line.arguments);
+  if (!CutDeclaration(line)) return RunPublic(interpreter, line.arguments);
   LineDeclaration(interpreter, line, &VariableStore::SetPublicDeclared);
   return {};
 }
 
 StatementOutcome RunSetLine(Interpreter& interpreter, LineDispatch& line) {
-  if (!CutOnce(line)) return RunSet(interpreter, line.arguments);
+  if (!CutDeclaration(line)) return RunSet(interpreter, line.arguments);
   LineMemo& memo = line.memo;
   MadeValue value;
   bool appended = false;

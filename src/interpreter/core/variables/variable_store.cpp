@@ -181,14 +181,6 @@ void VariableStore::AssignVariable(std::string_view name, MadeValue&& value) {
   Assign(AssignedVariable(name), name, std::move(value));
 }
 
-void VariableStore::AssignVariable(std::string_view name, std::string_view value, RememberedPlace& place,
-                                   std::string_view key) {
-  if (VariableRecord* found = AssignedVariable(name, place))
-    found->SetValue(value);
-  else
-    SetDeclared(TopFrame(), key, value);
-}
-
 void VariableStore::AssignVariable(std::string_view name, MadeValue&& value, RememberedPlace& place,
                                    std::string_view key) {
   if (VariableRecord* found = AssignedVariable(name, place))
@@ -213,19 +205,20 @@ void VariableStore::SetPublicLoop(std::string_view name, const LoopRecord& loop)
   found->loopLine = loop.line;
 }
 
-// Records are made where they stay: a frame's list keeps its room from one call to the next.
 void VariableStore::Append(VariableList& list, std::string_view name, std::string_view value) {
-  VariableRecord& record = list.records_.emplace_back();
-  record.name = name;
-  record.SetValue(value);
-  list.shape_ = Extended(list.shape_, name);
+  Added(list, name).SetValue(value);
 }
 
 void VariableStore::Append(VariableList& list, std::string_view name, const MadeValue& value) {
+  Added(list, name).SetValue(MadeValue(value));
+}
+
+// Records are made where they stay: a frame's list keeps its room from one call to the next.
+VariableRecord& VariableStore::Added(VariableList& list, std::string_view name) {
   VariableRecord& record = list.records_.emplace_back();
   record.name = name;
-  record.SetValue(MadeValue(value));
   list.shape_ = Extended(list.shape_, name);
+  return record;
 }
 
 NameShape VariableStore::Extended(NameShape shape, std::string_view name) {

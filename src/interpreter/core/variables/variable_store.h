@@ -151,7 +151,6 @@ class VariableStore {
   void AssignVariable(std::string_view name, MadeValue&& value);
   // The same for a line that sets the same name each time it runs; `key` is the name as
   // DeclaredName makes it, for the local declared when no variable has the name.
-  void AssignVariable(std::string_view name, std::string_view value, RememberedPlace& place, std::string_view key);
   void AssignVariable(std::string_view name, MadeValue&& value, RememberedPlace& place, std::string_view key);
   // The record that AssignVariable would set; nullptr when it would declare a local.
   VariableRecord* AssignedVariable(std::string_view name);
@@ -174,6 +173,8 @@ class VariableStore {
   template <typename Value>
   void Assign(VariableRecord* found, std::string_view name, Value&& value);
   NameShape Extended(NameShape shape, std::string_view name);
+  // A new record of that name at the end of the list, its value empty.
+  VariableRecord& Added(VariableList& list, std::string_view name);
 
   VariableList publics_;
   std::deque<VariableList> frames_{1};  // frame 0 stands for "no call yet"
