@@ -10,6 +10,7 @@ namespace {
 
 constexpr size_t kMaxPlainDigits = 15;
 constexpr double kPlainLimit = 1e15;
+constexpr size_t kKeptWholeDigits = 9;
 
 }  // namespace
 
@@ -25,6 +26,12 @@ std::optional<int64_t> PlainWholeNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+std::optional<int64_t> KeptWholeNumber(std::string_view text) {
+  if (text.empty() || text.size() > kKeptWholeDigits || (text[0] == '0' && text.size() > 1) || text[0] == '-')
+    return std::nullopt;
+  return PlainWholeNumber(text);
+}
+
 bool HoldsNumber(std::string_view text, const RegionalSettings& settings) {
   return PlainWholeNumber(text) || IsNumber(text, settings);
 }
@@ -37,9 +44,10 @@ std::optional<double> NumberIn(std::string_view text, const RegionalSettings& se
 }
 
 // Within the plain limit the conversion to a whole number is exact, so a value that converts back
-// to itself has no fraction (as std::trunc would tell, without a call).
+// to itself has no fraction (as std::trunc would tell, without a call). Zero of either sign is
+// written "0".
 std::optional<int64_t> WrittenAsWhole(double value) {
-  if (value == 0 || !(std::abs(value) < kPlainLimit)) return std::nullopt;
+  if (!(std::abs(value) < kPlainLimit)) return std::nullopt;
   const auto whole = static_cast<int64_t>(value);
   if (static_cast<double>(whole) != value) return std::nullopt;
   return whole;

@@ -15,6 +15,11 @@ namespace zelta {
 // The value of an optional "-" and 1 to 15 digits, which every reading reads exactly as this;
 // nothing for any other text.
 std::optional<int64_t> PlainWholeNumber(std::string_view text);
+// The largest whole number whose digits computing leaves exactly as they are written.
+constexpr int64_t kLargestKeptWhole = 999'999'999;
+// The value of 1 to 9 digits without a leading 0, which computing leaves as they are written;
+// nothing for any other text.
+std::optional<int64_t> KeptWholeNumber(std::string_view text);
 bool HoldsNumber(std::string_view text, const RegionalSettings& settings);
 // The number a text holds; nothing when it holds none.
 std::optional<double> NumberIn(std::string_view text, const RegionalSettings& settings);

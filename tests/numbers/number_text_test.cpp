@@ -32,5 +32,13 @@ TEST(NumberText, ReadsWhatTheGeneralConversionsRead) {
   }
 }
 
+TEST(NumberText, KeepsOnlyDigitsThatComputingLeavesAsWritten) {
+  const std::pair<const char*, std::optional<int64_t>> cases[] = {
+      {"0", 0},          {"7", 7},           {"999999999", 999999999}, {"1000000000", std::nullopt},
+      {"007", std::nullopt}, {"-1", std::nullopt}, {"", std::nullopt},  {"1a", std::nullopt},
+      {"2.5", std::nullopt}};
+  for (const auto& [text, kept] : cases) EXPECT_EQ(KeptWholeNumber(text), kept) << text;
+}
+
 }  // namespace
 }  // namespace zelta

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "numbers/value_numbers.h"
 #include "text/cp1251_case.h"
 #include "text/trim.h"
 
@@ -146,6 +147,7 @@ class TemplateMaker {
     const CharacterSet wholeCharacters = CharacterSet::Of("-0123456789");
     for (SubstitutionTemplate::Slot& slot : made_.slots_)
       slot.takesWholes = !slot.laterFirsts.SharesAny(wholeCharacters) && !slot.leftJoins.SharesAny(wholeCharacters);
+    if (made_.parts_.size() == 1 && made_.slots_.empty()) made_.literalWhole_ = KeptWholeNumber(made_.parts_[0].literal);
     made_.applies_ = true;
     return std::move(made_);
   }
@@ -242,6 +244,24 @@ bool SubstitutionTemplate::Applies(const VariableList& publics, const VariableLi
     if (numeric && variable.value() != slot.matched) numeric = variable.HoldsNumber(settings);
   }
   return true;
+}
+
+std::optional<double> SubstitutionTemplate::NumberOfWholes(const VariableList& publics, const VariableList& frame,
+                                                           const RegionalSettings& settings, size_t lengthLimit,
+                                                           ValueStack& stack) const {
+  if (!applies_ || startLength_ + slots_.size() * MadeValue::kLongestWholeText > lengthLimit) return std::nullopt;
+  if (literalWhole_) return static_cast<double>(*literalWhole_);
+  operands_.resize(slots_.size());
+  for (size_t k = 0; k < slots_.size(); ++k) {
+    const std::optional<int64_t>& whole = VariableOf(slots_[k], publics, frame).Whole();
+    if (!slots_[k].takesWholes || !whole || *whole < 0) return std::nullopt;
+    operands_[k] = static_cast<double>(*whole);
+  }
+  if (parts_.size() == 1 && !slots_.empty())
+    return *VariableOf(slots_[0], publics, frame).Whole() <= kLargestKeptWhole ? std::optional(operands_[0])
+                                                                                 : std::nullopt;
+  const CompiledExpression* program = Program(settings);
+  return program ? program->Run(operands_, stack) : std::nullopt;
 }
 
 void SubstitutionTemplate::Write(const VariableList& publics, const VariableList& frame, std::string& text) const {

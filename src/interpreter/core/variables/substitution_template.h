@@ -38,6 +38,13 @@ class SubstitutionTemplate {
   // the piece stays numeric; false when the values rule it out or a step would pass lengthLimit.
   bool Applies(const VariableList& publics, const VariableList& frame, const RegionalSettings& settings,
                size_t lengthLimit, bool& numeric) const;
+  // The computed piece outside string mode, worked out from its values' numbers alone when every
+  // value is a whole number not below 0 kept as a number and standing where its digits are safe,
+  // with room for the longest such text (the template then applies and the piece stays numeric);
+  // nothing when a value is otherwise or the piece must be computed from its text. A piece that is
+  // one such value or one literal of kept digits is that number.
+  std::optional<double> NumberOfWholes(const VariableList& publics, const VariableList& frame,
+                                       const RegionalSettings& settings, size_t lengthLimit, ValueStack& stack) const;
   // The substituted text, for a template that applies.
   void Write(const VariableList& publics, const VariableList& frame, std::string& text) const;
   // For a template that applies and a piece that stays numeric: the piece's computed value worked
@@ -87,6 +94,7 @@ class SubstitutionTemplate {
   NameShape frameShape_ = 0;
   bool applies_ = false;
   size_t startLength_ = 0;  // of the piece before any name is substituted
+  std::optional<int64_t> literalWhole_;  // of a piece that is one literal of kept digits
   std::vector<Part> parts_;
   std::vector<Slot> slots_;
   // The piece as an expression with the values as open operands: compiled when first computed,

@@ -95,13 +95,13 @@ VariableRecord* FindVariableIgnoringCase(VariableList& list, std::string_view na
 void VariableStore::OpenFrame() {
   ++depth_;
   if (static_cast<size_t>(depth_) == frames_.size()) frames_.emplace_back();
-  VariableList& frame = frames_[static_cast<size_t>(depth_)];
-  frame.records_.clear();
-  frame.shape_ = 0;
+  top_ = &frames_[static_cast<size_t>(depth_)];
+  top_->records_.clear();
+  top_->shape_ = 0;
 }
 
 void VariableStore::CloseFrame() {
-  if (depth_ > 0) --depth_;
+  if (depth_ > 0) top_ = &frames_[static_cast<size_t>(--depth_)];
 }
 
 // The value is set into the record found, so a text reuses the room the record's text has.

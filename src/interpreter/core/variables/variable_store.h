@@ -126,11 +126,15 @@ struct RememberedPlace {
 
 class VariableStore {
  public:
+  VariableStore() = default;
+  VariableStore(const VariableStore&) = delete;
+  VariableStore& operator=(const VariableStore&) = delete;
+
   VariableList& publics() { return publics_; }
   const VariableList& publics() const { return publics_; }
   // The frame of the running call; an empty list before the first call.
-  VariableList& TopFrame() { return frames_[static_cast<size_t>(depth_)]; }
-  const VariableList& TopFrame() const { return frames_[static_cast<size_t>(depth_)]; }
+  VariableList& TopFrame() { return *top_; }
+  const VariableList& TopFrame() const { return *top_; }
   int32_t CallDepth() const { return depth_; }
 
   // A fresh, empty frame on top; frames keep their addresses while deeper ones come and go.
@@ -179,6 +183,7 @@ class VariableStore {
   VariableList publics_;
   std::deque<VariableList> frames_{1};  // frame 0 stands for "no call yet"
   int32_t depth_ = 0;
+  VariableList* top_ = &frames_.front();  // frames_[depth_]
   // For each shape made so far (shapes are numbered from 0, the shape of no names), the shapes
   // made from it by one more name. Beyond a bound new shapes get fresh numbers unremembered
   // (lists then share less, and are never confused).
