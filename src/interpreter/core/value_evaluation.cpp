@@ -34,15 +34,6 @@ void ReplaceNamedConstants(Interpreter& interpreter, Piece& piece) {
   piece.Replace("APPPATH", interpreter.appPath);
 }
 
-// A whole number of a few digits reads and writes back unchanged; no need to compute it.
-constexpr size_t kPlainDigits = 9;
-constexpr int64_t kLargestPlainWhole = 999'999'999;
-
-bool IsPlainWholeNumber(std::string_view text) {
-  if (text.empty() || text.size() > kPlainDigits || (text[0] == '0' && text.size() > 1)) return false;
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The number of a piece that is one plain whole number: written so, or the value of its sole
 // variable kept as such a number. Computing would leave its text as it is.
 std::optional<int64_t> PlainWholeOf(const SubstitutionTemplate& substitution, const VariableList& publics,
@@ -50,16 +41,15 @@ std::optional<int64_t> PlainWholeOf(const SubstitutionTemplate& substitution, co
   if (!substitution.OnePart()) return std::nullopt;
   if (const VariableRecord* sole = substitution.SoleVariable(publics, frame)) {
     const std::optional<int64_t>& whole = sole->Whole();
-    if (whole && *whole >= 0 && *whole <= kLargestPlainWhole) return whole;
+    if (whole && *whole >= 0 && *whole <= kLargestKeptWhole) return whole;
     return std::nullopt;
   }
   const std::optional<std::string_view> literal = substitution.SoleLiteral();
-  if (!literal || !IsPlainWholeNumber(*literal)) return std::nullopt;
-  return PlainWholeNumber(*literal);
+  return literal ? KeptWholeNumber(*literal) : std::nullopt;
 }
 
 std::string Compute(Interpreter& interpreter, const std::string& piece) {
-  if (IsPlainWholeNumber(piece)) return piece;
+  if (KeptWholeNumber(piece)) return piece;
   CExpressionEvaluator& evaluator = interpreter.evaluator;
   if (piece.find('.') == std::string::npos) {
     evaluator.SetExpression(Trim(piece));
@@ -139,6 +129,13 @@ TemplateUse UseTemplate(Interpreter& interpreter, const SubstitutionTemplate& su
                         size_t base, double& computed) {
   const VariableList& publics = interpreter.store.publics();
   const VariableList& frame = interpreter.store.TopFrame();
+  if (!interpreter.stringMode) {
+    if (const std::optional<double> number = substitution.NumberOfWholes(
+            publics, frame, interpreter.settings, interpreter.valueLengthLimit, interpreter.computationStack)) {
+      computed = *number;
+      return TemplateUse::kComputed;
+    }
+  }
   bool numeric = false;
   if (!substitution.Applies(publics, frame, interpreter.settings, interpreter.valueLengthLimit, numeric))
     return TemplateUse::kRuledOut;
