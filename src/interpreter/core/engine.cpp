@@ -255,9 +255,14 @@ bool MayCall(Interpreter& interpreter) {
 
 // The parameters, set by now, as the new call's variables.
 MadeValue RunWithParameters(Interpreter& interpreter, FunctionRecord& function) {
-  const OpenFrame frame(interpreter.store);
-  for (const ParameterRecord& param : function.params)
-    interpreter.store.Append(interpreter.store.TopFrame(), param.name, param.value);
+  const OpenFrame open(interpreter.store);
+  VariableList& frame = interpreter.store.TopFrame();
+  for (ParameterRecord& param : function.params) {
+    if (interpreter.caches)
+      interpreter.store.Append(frame, param.name, param.value, param.declared);
+    else
+      interpreter.store.Append(frame, param.name, param.value);
+  }
   return Call(interpreter, function).Run();
 }
 

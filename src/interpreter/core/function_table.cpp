@@ -26,7 +26,7 @@ FunctionRecord ReadHeader(std::string_view line) {
   for (int k = 1; k <= kMaxArguments; ++k) {
     const std::string item = GetArgument(params, k);
     if (item.empty()) break;
-    record.params.push_back({std::string(Trim(item)), {}});
+    record.params.push_back({std::string(Trim(item)), {}, {}});
   }
   return record;
 }

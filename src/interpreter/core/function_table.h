@@ -15,6 +15,7 @@ namespace zelta {
 struct ParameterRecord {
   std::string name;
   MadeValue value;  // the argument of the latest call
+  RememberedDeclaration declared;  // how it was last added to a new frame
 };
 
 struct FunctionRecord {

@@ -21,7 +21,8 @@ StatementOutcome RunMovx(Interpreter& interpreter, std::string_view arguments) {
 StatementOutcome RunMovxLine(Interpreter& interpreter, LineDispatch& line) {
   LineMemo& memo = line.memo;
   if (memo.key.empty()) memo.key = DeclaredName(line.arguments);
-  interpreter.store.AssignVariable(line.arguments, MadeValue(interpreter.resultRegister.Value()), memo.place, memo.key);
+  interpreter.store.AssignVariable(line.arguments, MadeValue(interpreter.resultRegister.Value()), memo.place, memo.key,
+                                   memo.declared);
   return {};
 }
 

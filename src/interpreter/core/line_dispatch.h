@@ -38,6 +38,7 @@ struct LineMemo {
   bool mayAppend = false;  // SET's value text begins with the name
   RememberedPlan valuePlan;
   RememberedPlace place;
+  RememberedDeclaration declared;  // of the name, when it was missing
   std::vector<KeptArgument> arguments;  // cut from the line's argument text, as far as asked for
 };
 

@@ -56,14 +56,14 @@ bool CutDeclaration(LineDispatch& line) {
   return true;
 }
 
-using DeclareKey = void (VariableStore::*)(std::string_view, MadeValue&&);
+using DeclareKey = void (VariableStore::*)(std::string_view, MadeValue&&, RememberedDeclaration&);
 
 // VAR and PUBLIC on a line cut once: the value from its remembered plan, the name as declared.
 void LineDeclaration(Interpreter& interpreter, LineDispatch& line, DeclareKey declare) {
   LineMemo& memo = line.memo;
   MadeValue value;
   if (!Attempt([&] { value = MakeValue(interpreter, memo.value, &memo.valuePlan); })) return;
-  Attempt([&] { (interpreter.store.*declare)(memo.key, std::move(value)); });
+  Attempt([&] { (interpreter.store.*declare)(memo.key, std::move(value), memo.declared); });
 }
 
 // INC and DEC change a public variable holding a number by a literal whole step (at least 1).
@@ -131,7 +131,11 @@ StatementOutcome RunSetLine(Interpreter& interpreter, LineDispatch& line) {
         if (!appended) value = MakeValue(interpreter, memo.value, &memo.valuePlan);
       }))
     return {};
-  if (!appended) Attempt([&] { interpreter.store.AssignVariable(memo.name, std::move(value), memo.place, memo.key); });
+  if (!appended) {
+    Attempt([&] {
+      interpreter.store.AssignVariable(memo.name, std::move(value), memo.place, memo.key, memo.declared);
+    });
+  }
   return {};
 }
 

@@ -138,12 +138,19 @@ void VariableStore::SetLocal(std::string_view name, MadeValue&& value) { Declare
 
 void VariableStore::SetPublic(std::string_view name, MadeValue&& value) { DeclareOrSet(publics_, name, std::move(value)); }
 
-void VariableStore::SetLocalDeclared(std::string_view key, MadeValue&& value) {
-  SetDeclared(TopFrame(), key, std::move(value));
+// A name missing from the list in the shapes remembered is missing again: it is added at once.
+void VariableStore::SetDeclared(VariableList& list, std::string_view key, MadeValue&& value,
+                                RememberedDeclaration& declared) {
+  VariableRecord* found = DeclaresAgain(list, declared) ? nullptr : FindVariable(list, key);
+  (found ? *found : Added(list, key, declared)).SetValue(std::move(value));
 }
 
-void VariableStore::SetPublicDeclared(std::string_view key, MadeValue&& value) {
-  SetDeclared(publics_, key, std::move(value));
+void VariableStore::SetLocalDeclared(std::string_view key, MadeValue&& value, RememberedDeclaration& declared) {
+  SetDeclared(TopFrame(), key, std::move(value), declared);
+}
+
+void VariableStore::SetPublicDeclared(std::string_view key, MadeValue&& value, RememberedDeclaration& declared) {
+  SetDeclared(publics_, key, std::move(value), declared);
 }
 
 VariableRecord* VariableStore::AssignedVariable(std::string_view name) {
@@ -182,11 +189,12 @@ void VariableStore::AssignVariable(std::string_view name, MadeValue&& value) {
 }
 
 void VariableStore::AssignVariable(std::string_view name, MadeValue&& value, RememberedPlace& place,
-                                   std::string_view key) {
-  if (VariableRecord* found = AssignedVariable(name, place))
+                                   std::string_view key, RememberedDeclaration& declared) {
+  VariableRecord* found = DeclaresAgain(TopFrame(), declared) ? nullptr : AssignedVariable(name, place);
+  if (found)
     found->SetValue(std::move(value));
   else
-    SetDeclared(TopFrame(), key, std::move(value));
+    SetDeclared(TopFrame(), key, std::move(value), declared);
 }
 
 void VariableStore::SetPublicLoop(std::string_view name, const LoopRecord& loop) {
@@ -213,11 +221,29 @@ void VariableStore::Append(VariableList& list, std::string_view name, const Made
   Added(list, name).SetValue(MadeValue(value));
 }
 
+void VariableStore::Append(VariableList& list, std::string_view name, const MadeValue& value,
+                           RememberedDeclaration& declared) {
+  Added(list, name, declared).SetValue(MadeValue(value));
+}
+
 // Records are made where they stay: a frame's list keeps its room from one call to the next.
 VariableRecord& VariableStore::Added(VariableList& list, std::string_view name) {
   VariableRecord& record = list.records_.emplace_back();
   record.name = name;
   list.shape_ = Extended(list.shape_, name);
+  return record;
+}
+
+VariableRecord& VariableStore::Added(VariableList& list, std::string_view name, RememberedDeclaration& declared) {
+  if (!DeclaresAgain(list, declared)) {
+    const RememberedDeclaration before{list.shape_, publics_.shape_, 0, true};
+    VariableRecord& record = Added(list, name);
+    declared = {before.list, before.publics, list.shape_, true};
+    return record;
+  }
+  VariableRecord& record = list.records_.emplace_back();
+  record.name = name;
+  list.shape_ = declared.added;
   return record;
 }
 

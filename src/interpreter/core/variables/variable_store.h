@@ -117,6 +117,18 @@ class VariableList {
 // Where a name was found among the running call's variables or the public ones, kept by a line
 // that looks the same name up again: while both lists have the shapes they had then, the record
 // is at the same place.
+//
+// A line that declares its name when it is missing remembers its last declaration: the shapes of
+// the list the name went into and of the public table when it was missing, and the list's shape
+// with it added. While both lists have those shapes again the name is missing again, and it is
+// added without a search and without working out the new shape.
+struct RememberedDeclaration {
+  NameShape list = 0;
+  NameShape publics = 0;
+  NameShape added = 0;
+  bool known = false;
+};
+
 struct RememberedPlace {
   NameShape frame = 0;
   NameShape publics = 0;
@@ -147,15 +159,16 @@ class VariableStore {
   void SetPublic(std::string_view name, std::string_view value);
   void SetLocal(std::string_view name, MadeValue&& value);
   void SetPublic(std::string_view name, MadeValue&& value);
-  // The same for a name already as DeclaredName makes it.
-  void SetLocalDeclared(std::string_view key, MadeValue&& value);
-  void SetPublicDeclared(std::string_view key, MadeValue&& value);
+  // The same for a name already as DeclaredName makes it, by a line that declares it each time.
+  void SetLocalDeclared(std::string_view key, MadeValue&& value, RememberedDeclaration& declared);
+  void SetPublicDeclared(std::string_view key, MadeValue&& value, RememberedDeclaration& declared);
   // Sets the variable of that name in the running call, else the public one, else declares a local.
   void AssignVariable(std::string_view name, std::string_view value);
   void AssignVariable(std::string_view name, MadeValue&& value);
   // The same for a line that sets the same name each time it runs; `key` is the name as
   // DeclaredName makes it, for the local declared when no variable has the name.
-  void AssignVariable(std::string_view name, MadeValue&& value, RememberedPlace& place, std::string_view key);
+  void AssignVariable(std::string_view name, MadeValue&& value, RememberedPlace& place, std::string_view key,
+                      RememberedDeclaration& declared);
   // The record that AssignVariable would set; nullptr when it would declare a local.
   VariableRecord* AssignedVariable(std::string_view name);
   VariableRecord* AssignedVariable(std::string_view name, RememberedPlace& place);
@@ -168,17 +181,25 @@ class VariableStore {
   // Adds a record at the end of the list as it is, even when one of that name is there already.
   void Append(VariableList& list, std::string_view name, std::string_view value);
   void Append(VariableList& list, std::string_view name, const MadeValue& value);
+  // The same for a name added to the same list each time (a parameter to a new frame).
+  void Append(VariableList& list, std::string_view name, const MadeValue& value, RememberedDeclaration& declared);
 
  private:
   template <typename Value>
   void DeclareOrSet(VariableList& list, std::string_view name, Value&& value);
   template <typename Value>
   void SetDeclared(VariableList& list, std::string_view key, Value&& value);
+  void SetDeclared(VariableList& list, std::string_view key, MadeValue&& value, RememberedDeclaration& declared);
   template <typename Value>
   void Assign(VariableRecord* found, std::string_view name, Value&& value);
   NameShape Extended(NameShape shape, std::string_view name);
   // A new record of that name at the end of the list, its value empty.
   VariableRecord& Added(VariableList& list, std::string_view name);
+  // The same, the list's shape with the name taken from what was remembered when it holds.
+  VariableRecord& Added(VariableList& list, std::string_view name, RememberedDeclaration& declared);
+  bool DeclaresAgain(const VariableList& list, const RememberedDeclaration& declared) const {
+    return declared.known && list.shape_ == declared.list && publics_.shape_ == declared.publics;
+  }
 
   VariableList publics_;
   std::deque<VariableList> frames_{1};  // frame 0 stands for "no call yet"
