@@ -48,7 +48,26 @@ CompiledExpression CompiledExpression::Compile(std::string_view infix, const Reg
   std::string lowered;
   PostfixParser<StepRecorder>(infix, lowered, recorder).Run();
   compiled.balanced_ = StaysBalanced(compiled.steps_);
+  compiled.binary_ = IsBinary(compiled.steps_);
   return compiled;
+}
+
+bool CompiledExpression::IsBinary(const std::vector<Step>& steps) {
+  const auto isOperand = [](const Step& step) {
+    return step.kind == StepKind::kConstant || step.kind == StepKind::kOpenOperand;
+  };
+  return steps.size() == 3 && isOperand(steps[0]) && isOperand(steps[1]) && steps[2].kind == StepKind::kOperator;
+}
+
+std::optional<double> CompiledExpression::RunBinary(std::span<const double> openOperands) const {
+  double operands[2];
+  for (size_t k = 0; k < 2; ++k) {
+    const Step& step = steps_[k];
+    if (step.kind == StepKind::kOpenOperand && step.openOperand >= openOperands.size()) return std::nullopt;
+    const double value = step.kind == StepKind::kConstant ? step.constant : openOperands[step.openOperand];
+    operands[k] = step.negated ? -value : value;
+  }
+  return ApplyOperator(steps_[2].op, operands[0], operands[1]);
 }
 
 bool CompiledExpression::StaysBalanced(const std::vector<Step>& steps) {
@@ -63,6 +82,7 @@ bool CompiledExpression::StaysBalanced(const std::vector<Step>& steps) {
 }
 
 std::optional<double> CompiledExpression::Run(std::span<const double> openOperands, ValueStack& stack) const {
+  if (binary_) return RunBinary(openOperands);
   return balanced_ ? RunBalanced(openOperands) : RunOnStack(openOperands, stack);
 }
 

@@ -44,10 +44,14 @@ class CompiledExpression {
   // pop the same counts whatever the values, so this is known once the steps are.
   static bool StaysBalanced(const std::vector<Step>& steps);
   std::optional<double> RunBalanced(std::span<const double> openOperands) const;
+  // Two operands and an operator, the commonest form, without a stack.
+  static bool IsBinary(const std::vector<Step>& steps);
+  std::optional<double> RunBinary(std::span<const double> openOperands) const;
   std::optional<double> RunOnStack(std::span<const double> openOperands, ValueStack& stack) const;
 
   std::vector<Step> steps_;
   bool balanced_ = false;
+  bool binary_ = false;
 };
 
 }  // namespace zelta

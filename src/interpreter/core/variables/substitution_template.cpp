@@ -148,6 +148,7 @@ class TemplateMaker {
     for (SubstitutionTemplate::Slot& slot : made_.slots_)
       slot.takesWholes = !slot.laterFirsts.SharesAny(wholeCharacters) && !slot.leftJoins.SharesAny(wholeCharacters);
     if (made_.parts_.size() == 1 && made_.slots_.empty()) made_.literalWhole_ = KeptWholeNumber(made_.parts_[0].literal);
+    made_.operands_.resize(made_.slots_.size());
     made_.applies_ = true;
     return std::move(made_);
   }
@@ -251,15 +252,13 @@ std::optional<double> SubstitutionTemplate::NumberOfWholes(const VariableList& p
                                                            ValueStack& stack) const {
   if (!applies_ || startLength_ + slots_.size() * MadeValue::kLongestWholeText > lengthLimit) return std::nullopt;
   if (literalWhole_) return static_cast<double>(*literalWhole_);
-  operands_.resize(slots_.size());
+  const bool soleValue = parts_.size() == 1 && slots_.size() == 1;
   for (size_t k = 0; k < slots_.size(); ++k) {
     const std::optional<int64_t>& whole = VariableOf(slots_[k], publics, frame).Whole();
     if (!slots_[k].takesWholes || !whole || *whole < 0) return std::nullopt;
+    if (soleValue) return *whole <= kLargestKeptWhole ? std::optional<double>(*whole) : std::nullopt;
     operands_[k] = static_cast<double>(*whole);
   }
-  if (parts_.size() == 1 && !slots_.empty())
-    return *VariableOf(slots_[0], publics, frame).Whole() <= kLargestKeptWhole ? std::optional(operands_[0])
-                                                                                 : std::nullopt;
   const CompiledExpression* program = Program(settings);
   return program ? program->Run(operands_, stack) : std::nullopt;
 }
@@ -302,7 +301,6 @@ bool SubstitutionTemplate::ComputeDirectly(const VariableList& publics, const Va
                                            std::optional<double>& computed) const {
   const CompiledExpression* program = Program(settings);
   if (!program) return false;
-  operands_.resize(slots_.size());
   std::string token;
   for (size_t k = 0; k < slots_.size(); ++k) {
     const VariableRecord& variable = VariableOf(slots_[k], publics, frame);

@@ -101,7 +101,7 @@ class SubstitutionTemplate {
   // nothing when its values do not stand as operands of their own.
   mutable std::optional<CompiledExpression> program_;
   mutable bool programTried_ = false;
-  mutable std::vector<double> operands_;
+  mutable std::vector<double> operands_;  // one for each slot
 };
 
 }  // namespace zelta
