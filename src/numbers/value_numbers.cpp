@@ -1,7 +1,5 @@
 #include "numbers/value_numbers.h"
 
-#include <cmath>
-
 #include "numbers/number_conversions.h"
 #include "numbers/number_reading.h"
 
@@ -9,7 +7,6 @@ namespace zelta {
 namespace {
 
 constexpr size_t kMaxPlainDigits = 15;
-constexpr double kPlainLimit = 1e15;
 constexpr size_t kKeptWholeDigits = 9;
 
 }  // namespace
@@ -41,16 +38,6 @@ std::optional<double> NumberIn(std::string_view text, const RegionalSettings& se
   const NumberReading reading = ReadDouble(text, settings);
   if (reading.status != NumberStatus::kNumber) return std::nullopt;
   return reading.value;
-}
-
-// Within the plain limit the conversion to a whole number is exact, so a value that converts back
-// to itself has no fraction (as std::trunc would tell, without a call). Zero of either sign is
-// written "0".
-std::optional<int64_t> WrittenAsWhole(double value) {
-  if (!(std::abs(value) < kPlainLimit)) return std::nullopt;
-  const auto whole = static_cast<int64_t>(value);
-  if (static_cast<double>(whole) != value) return std::nullopt;
-  return whole;
 }
 
 std::string NumberText(double value, const RegionalSettings& settings) {

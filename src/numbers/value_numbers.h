@@ -25,7 +25,15 @@ bool HoldsNumber(std::string_view text, const RegionalSettings& settings);
 std::optional<double> NumberIn(std::string_view text, const RegionalSettings& settings);
 std::string NumberText(double value, const RegionalSettings& settings);
 // The whole number whose plain digits NumberText writes for value (in every regional format);
-// nothing when it writes value otherwise.
-std::optional<int64_t> WrittenAsWhole(double value);
+// nothing when it writes value otherwise. Within the plain limit the conversion to a whole
+// number is exact, so a value that converts back to itself has no fraction (as std::trunc would
+// tell, without a call). Zero of either sign is written "0".
+inline std::optional<int64_t> WrittenAsWhole(double value) {
+  constexpr double kPlainLimit = 1e15;
+  if (!(value < kPlainLimit && value > -kPlainLimit)) return std::nullopt;
+  const auto whole = static_cast<int64_t>(value);
+  if (static_cast<double>(whole) != value) return std::nullopt;
+  return whole;
+}
 
 }  // namespace zelta

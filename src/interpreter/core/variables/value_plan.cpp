@@ -66,8 +66,7 @@ ValuePlan& ValuePlans::For(std::string_view text) {
   return plans_.emplace(std::string(text), PlanValue(text)).first->second;
 }
 
-ValuePlan& ValuePlans::For(std::string_view text, RememberedPlan& remembered) {
-  if (remembered.plan && remembered.generation == generation_) return *remembered.plan;
+ValuePlan& ValuePlans::Remember(std::string_view text, RememberedPlan& remembered) {
   ValuePlan& plan = For(text);
   remembered = {&plan, generation_};
   return plan;

@@ -59,9 +59,14 @@ class ValuePlans {
   // The plan of text; it stays valid until the next call.
   ValuePlan& For(std::string_view text);
   // The same, found through what was remembered of text when that still stands.
-  ValuePlan& For(std::string_view text, RememberedPlan& remembered);
+  ValuePlan& For(std::string_view text, RememberedPlan& remembered) {
+    if (remembered.plan && remembered.generation == generation_) return *remembered.plan;
+    return Remember(text, remembered);
+  }
 
  private:
+  ValuePlan& Remember(std::string_view text, RememberedPlan& remembered);
+
   struct TextHash {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
