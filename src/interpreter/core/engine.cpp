@@ -90,7 +90,7 @@ class Call {
 
   MadeValue Run() {
     const auto& lines = function_.lines;
-    if (interpreter_.caches && function_.dispatch.size() != lines.size()) function_.dispatch.assign(lines.size(), {});
+    if (interpreter_.caches && function_.dispatch.size() != lines.size()) RememberLines();
     const uint32_t callerLine = interpreter_.runningLine;
     for (size_t i = 0; i < lines.size(); ++i) {
       if (interpreter_.lineBudget-- == 0) throw ProgramHalted{};
@@ -133,6 +133,28 @@ class Call {
     return remembered;
   }
 
+  // Sizes the table of remembered lines, and notes where each line's next control line is.
+  void RememberLines() {
+    const auto& lines = function_.lines;
+    function_.dispatch.assign(lines.size(), {});
+    function_.nextControl.assign(lines.size(), static_cast<uint32_t>(lines.size()));
+    for (size_t i = lines.size(); i-- > 1;) {
+      const bool control = ControlOf(lines[i]) != Control::kNone;
+      function_.nextControl[i - 1] = control ? static_cast<uint32_t>(i) : function_.nextControl[i];
+    }
+  }
+
+  // Where the innermost open IF is false, the plain lines up to the next control line would each
+  // be passed over, doing nothing; with the lines remembered they are passed over at once (each
+  // still counting against the line budget).
+  void PassOverPlainLines(size_t& i) {
+    if (!interpreter_.caches || ifStack_.empty() || ifStack_.back()) return;
+    const size_t passed = function_.nextControl[i] - i - 1;
+    if (passed == 0 || interpreter_.lineBudget < passed) return;
+    interpreter_.lineBudget -= passed;
+    i += passed;
+  }
+
   // The text after a control line's word. A kept line was cut when it was worked out, at the
   // blank that ends its word, so its argument text is that text already.
   std::string_view ControlText(const LineDispatch& line, size_t i) const {
@@ -148,12 +170,14 @@ class Call {
       case Control::kIf:
         ifStack_.push_back(0);
         Attempt([&] { ifStack_.back() = Condition(line, ControlText(line, i)); });
+        PassOverPlainLines(i);
         break;
       case Control::kEndIf:
         if (!ifStack_.empty())
           ifStack_.pop_back();
         else
           ReportError(interpreter_, messages::kEndIfWithoutIf);
+        PassOverPlainLines(i);
         break;
       case Control::kFor:
         StartLoop(ControlText(line, i), static_cast<int32_t>(i + 1));

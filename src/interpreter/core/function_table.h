@@ -24,6 +24,8 @@ struct FunctionRecord {
   std::vector<std::string> lines;  // body lines, stored unchanged
   std::vector<uint32_t> textLines;  // the line of the program text (from 0) of each body line
   std::vector<LineDispatch> dispatch;  // what each body line is, filled as the lines first run
+  // For each body line, the next control line after it (lines.size() when none); made with dispatch.
+  std::vector<uint32_t> nextControl;
 };
 
 using FunctionTable = std::vector<FunctionRecord>;
