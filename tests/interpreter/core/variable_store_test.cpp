@@ -46,25 +46,6 @@ TEST_F(VariableStoreTest, AFrameVanishesWithItsCallAndTheNextCallStartsEmpty) {
   EXPECT_EQ(store.CallDepth(), 2);
 }
 
-TEST_F(VariableStoreTest, ARecordOfAnEarlierCallComesBackAsANewOne) {
-  store.OpenFrame();
-  store.SetLocal("A", MadeValue{{}, 5});
-  store.SetLocal("B", std::string(1000, 'b'));
-  store.TopFrame()[0].loopLine = 3;
-  store.TopFrame()[0].loopName = "A";
-  ASSERT_TRUE(store.TopFrame()[1].Characters().Holds('B'));
-  store.CloseFrame();
-  store.OpenFrame();
-  store.SetLocal("C", "");
-  store.SetLocal("D", "d");
-  ASSERT_EQ(Names(store.TopFrame()), (std::vector<std::string>{"C=", "D=d"}));
-  const VariableRecord& c = store.TopFrame()[0];
-  EXPECT_FALSE(c.Whole());
-  EXPECT_EQ(c.loopLine, 0);
-  EXPECT_EQ(c.loopName, "");
-  EXPECT_FALSE(store.TopFrame()[1].Characters().Holds('B'));
-}
-
 TEST_F(VariableStoreTest, PublicLoopStateGoesToOneVariableEvenWhenTheNameHoldsBlanks) {
   const LoopRecord loop{"I J", 1, 10, 2, 4};
   store.SetPublicLoop("I J", loop);

@@ -61,24 +61,6 @@ bool VariableRecord::HoldsNumber(const RegionalSettings& settings) const {
   return *holdsNumber_;
 }
 
-// A kept record's text keeps its room unless the room is large.
-void VariableRecord::Renew(std::string_view newName) {
-  constexpr size_t kKeptRoom = 256;
-  name.assign(newName);
-  loopName.clear();
-  loopStart = loopEnd = loopStep = loopLine = 0;
-  if (value_.capacity() > kKeptRoom) std::string().swap(value_);
-  value_.clear();
-  Forget();
-}
-
-VariableRecord& VariableList::Added(std::string_view name) {
-  if (size_ == records_.size()) records_.emplace_back();
-  VariableRecord& record = records_[size_++];
-  record.Renew(name);
-  return record;
-}
-
 std::string MadeValue::Text() && { return whole ? WholeNumberToText(*whole) : std::move(text); }
 
 std::string MadeValue::Text() const& { return whole ? WholeNumberToText(*whole) : text; }
@@ -114,7 +96,8 @@ void VariableStore::OpenFrame() {
   ++depth_;
   if (static_cast<size_t>(depth_) == frames_.size()) frames_.emplace_back();
   top_ = &frames_[static_cast<size_t>(depth_)];
-  top_->Clear();
+  top_->records_.clear();
+  top_->shape_ = 0;
 }
 
 void VariableStore::CloseFrame() {
@@ -245,7 +228,8 @@ void VariableStore::Append(VariableList& list, std::string_view name, const Made
 
 // Records are made where they stay: a frame's list keeps its room from one call to the next.
 VariableRecord& VariableStore::Added(VariableList& list, std::string_view name) {
-  VariableRecord& record = list.Added(name);
+  VariableRecord& record = list.records_.emplace_back();
+  record.name = name;
   list.shape_ = Extended(list.shape_, name);
   return record;
 }
@@ -257,7 +241,8 @@ VariableRecord& VariableStore::Added(VariableList& list, std::string_view name, 
     declared = {before.list, before.publics, list.shape_, true};
     return record;
   }
-  VariableRecord& record = list.Added(name);
+  VariableRecord& record = list.records_.emplace_back();
+  record.name = name;
   list.shape_ = declared.added;
   return record;
 }

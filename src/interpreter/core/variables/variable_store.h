@@ -69,9 +69,6 @@ class VariableRecord {
     holdsNumber_.reset();
   }
   void SetWhole(int64_t whole);
-  friend class VariableList;
-  // The record as a new one of that name: its value empty, no loop.
-  void Renew(std::string_view newName);
 
   // The text; while textPending_ is set it is still to be written from whole_.
   mutable std::string value_;
@@ -97,34 +94,23 @@ using NameShape = uint64_t;
 
 // The variables of one scope in the order they were declared. Records are added through the
 // store, which keeps each list's shape.
-//
-// A list that is emptied keeps its records, and a record added later is one of them made afresh:
-// a call's frame is filled again on the next call without making and freeing records.
 class VariableList {
  public:
   using Records = std::vector<VariableRecord>;
   Records::iterator begin() { return records_.begin(); }
-  Records::iterator end() { return records_.begin() + static_cast<std::ptrdiff_t>(size_); }
+  Records::iterator end() { return records_.end(); }
   Records::const_iterator begin() const { return records_.begin(); }
-  Records::const_iterator end() const { return records_.begin() + static_cast<std::ptrdiff_t>(size_); }
-  size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
+  Records::const_iterator end() const { return records_.end(); }
+  size_t size() const { return records_.size(); }
+  bool empty() const { return records_.empty(); }
   VariableRecord& operator[](size_t i) { return records_[i]; }
   const VariableRecord& operator[](size_t i) const { return records_[i]; }
-  VariableRecord& back() { return records_[size_ - 1]; }
+  VariableRecord& back() { return records_.back(); }
   NameShape shape() const { return shape_; }
 
  private:
   friend class VariableStore;
-  void Clear() {
-    size_ = 0;
-    shape_ = 0;
-  }
-  // A new record of that name at the end, its value empty; the shape is the store's to set.
-  VariableRecord& Added(std::string_view name);
-
-  Records records_;  // those in use first, then the ones kept from before
-  size_t size_ = 0;
+  Records records_;
   NameShape shape_ = 0;  // the shape of no names
 };
 
