@@ -228,22 +228,18 @@ void VariableStore::Append(VariableList& list, std::string_view name, const Made
 
 // Records are made where they stay: a frame's list keeps its room from one call to the next.
 VariableRecord& VariableStore::Added(VariableList& list, std::string_view name) {
-  VariableRecord& record = list.records_.emplace_back();
-  record.name = name;
-  list.shape_ = Extended(list.shape_, name);
-  return record;
+  return Added(list, name, Extended(list.shape_, name));
 }
 
 VariableRecord& VariableStore::Added(VariableList& list, std::string_view name, RememberedDeclaration& declared) {
-  if (!DeclaresAgain(list, declared)) {
-    const RememberedDeclaration before{list.shape_, publics_.shape_, 0, true};
-    VariableRecord& record = Added(list, name);
-    declared = {before.list, before.publics, list.shape_, true};
-    return record;
-  }
+  if (!DeclaresAgain(list, declared)) declared = {list.shape_, publics_.shape_, Extended(list.shape_, name), true};
+  return Added(list, name, declared.added);
+}
+
+VariableRecord& VariableStore::Added(VariableList& list, std::string_view name, NameShape shape) {
   VariableRecord& record = list.records_.emplace_back();
   record.name = name;
-  list.shape_ = declared.added;
+  list.shape_ = shape;
   return record;
 }
 

@@ -117,7 +117,13 @@ class VariableList {
 // Where a name was found among the running call's variables or the public ones, kept by a line
 // that looks the same name up again: while both lists have the shapes they had then, the record
 // is at the same place.
-//
+struct RememberedPlace {
+  NameShape frame = 0;
+  NameShape publics = 0;
+  int32_t index = -1;  // none remembered
+  bool inFrame = false;
+};
+
 // A line that declares its name when it is missing remembers its last declaration: the shapes of
 // the list the name went into and of the public table when it was missing, and the list's shape
 // with it added. While both lists have those shapes again the name is missing again, and it is
@@ -127,13 +133,6 @@ struct RememberedDeclaration {
   NameShape publics = 0;
   NameShape added = 0;
   bool known = false;
-};
-
-struct RememberedPlace {
-  NameShape frame = 0;
-  NameShape publics = 0;
-  int32_t index = -1;  // none remembered
-  bool inFrame = false;
 };
 
 class VariableStore {
@@ -197,6 +196,7 @@ class VariableStore {
   VariableRecord& Added(VariableList& list, std::string_view name);
   // The same, the list's shape with the name taken from what was remembered when it holds.
   VariableRecord& Added(VariableList& list, std::string_view name, RememberedDeclaration& declared);
+  VariableRecord& Added(VariableList& list, std::string_view name, NameShape shape);
   bool DeclaresAgain(const VariableList& list, const RememberedDeclaration& declared) const {
     return declared.known && list.shape_ == declared.list && publics_.shape_ == declared.publics;
   }
