@@ -14,6 +14,11 @@ TEST(Scramble, PositionsCountFromOneAndTakeKeyIndexModuloElevenPlusOne) {
   EXPECT_EQ(static_cast<unsigned char>(scrambled[10]), kScrambleKey[0]);   // position 11 -> key 1
   EXPECT_EQ(static_cast<unsigned char>(scrambled[11]), kScrambleKey[1]);   // position 12 -> key 2
   EXPECT_EQ(static_cast<unsigned char>(scrambled[21]), kScrambleKey[0]);   // position 22 -> key 1
+  // The same far into a long text.
+  const std::string longZeros(5000, '\0');
+  const std::string longScrambled = ScrambleText(longZeros);
+  for (size_t i = 0; i < longZeros.size(); ++i)
+    ASSERT_EQ(static_cast<unsigned char>(longScrambled[i]), kScrambleKey[(i + 1) % kScrambleKey.size()]) << i;
 }
 
 TEST(Scramble, UnscramblingGivesBackEveryByte) {

@@ -147,7 +147,8 @@ class TemplateMaker {
     const CharacterSet wholeCharacters = CharacterSet::Of("-0123456789");
     for (SubstitutionTemplate::Slot& slot : made_.slots_)
       slot.takesWholes = !slot.laterFirsts.SharesAny(wholeCharacters) && !slot.leftJoins.SharesAny(wholeCharacters);
-    if (made_.parts_.size() == 1 && made_.slots_.empty()) made_.literalWhole_ = KeptWholeNumber(made_.parts_[0].literal);
+    if (made_.parts_.size() == 1 && made_.slots_.empty())
+      made_.literalWhole_ = KeptWholeNumber(made_.parts_[0].literal);
     made_.operands_.resize(made_.slots_.size());
     made_.applies_ = true;
     return std::move(made_);

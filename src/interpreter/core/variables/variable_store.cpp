@@ -145,11 +145,13 @@ void VariableStore::SetDeclared(VariableList& list, std::string_view key, MadeVa
   (found ? *found : Added(list, key, declared)).SetValue(std::move(value));
 }
 
-void VariableStore::SetLocalDeclared(std::string_view key, MadeValue&& value, RememberedDeclaration& declared) {
+void VariableStore::SetLocalDeclared(std::string_view key, MadeValue&& value,
+                                     RememberedDeclaration& declared) {
   SetDeclared(TopFrame(), key, std::move(value), declared);
 }
 
-void VariableStore::SetPublicDeclared(std::string_view key, MadeValue&& value, RememberedDeclaration& declared) {
+void VariableStore::SetPublicDeclared(std::string_view key, MadeValue&& value,
+                                      RememberedDeclaration& declared) {
   SetDeclared(publics_, key, std::move(value), declared);
 }
 
