@@ -7,7 +7,6 @@ namespace zelta {
 namespace {
 
 constexpr size_t kMaxPlainDigits = 15;
-constexpr size_t kKeptWholeDigits = 9;
 
 }  // namespace
 
@@ -24,9 +23,9 @@ std::optional<int64_t> PlainWholeNumber(std::string_view text) {
 }
 
 std::optional<int64_t> KeptWholeNumber(std::string_view text) {
-  if (text.empty() || text.size() > kKeptWholeDigits || (text[0] == '0' && text.size() > 1) || text[0] == '-')
-    return std::nullopt;
-  return PlainWholeNumber(text);
+  if (text.empty() || text[0] == '-' || (text[0] == '0' && text.size() > 1)) return std::nullopt;
+  const std::optional<int64_t> whole = PlainWholeNumber(text);
+  return whole && *whole <= kLargestKeptWhole ? whole : std::nullopt;
 }
 
 bool HoldsNumber(std::string_view text, const RegionalSettings& settings) {

@@ -24,7 +24,7 @@ std::string CallFunction(Interpreter& interpreter, FunctionRecord* function, std
 // The same for a call line that runs again: its arguments are cut once and kept in `remembered`
 // with their values' plans, and a whole number returned is handed back as the number.
 MadeValue CallFunction(Interpreter& interpreter, FunctionRecord* function, std::string_view argumentText,
-                         std::string_view statementText, std::vector<KeptArgument>& remembered);
+                       std::string_view statementText, std::vector<KeptArgument>& remembered);
 
 // Reads "I = 1 TO 10 STEP 2"; what does not convert counts as 0.
 LoopRecord ParseLoopHeader(Interpreter& interpreter, std::string_view header);

@@ -34,18 +34,14 @@ void ReplaceNamedConstants(Interpreter& interpreter, Piece& piece) {
   piece.Replace("APPPATH", interpreter.appPath);
 }
 
-// The number of a piece that is one plain whole number: written so, or the value of its sole
-// variable kept as such a number. Computing would leave its text as it is.
-std::optional<int64_t> PlainWholeOf(const SubstitutionTemplate& substitution, const VariableList& publics,
-                                    const VariableList& frame) {
-  if (!substitution.OnePart()) return std::nullopt;
-  if (const VariableRecord* sole = substitution.SoleVariable(publics, frame)) {
-    const std::optional<int64_t>& whole = sole->Whole();
-    if (whole && *whole >= 0 && *whole <= kLargestKeptWhole) return whole;
-    return std::nullopt;
-  }
-  const std::optional<std::string_view> literal = substitution.SoleLiteral();
-  return literal ? KeptWholeNumber(*literal) : std::nullopt;
+// The number of a piece that is its sole variable's value, kept as a whole number whose digits
+// computing would leave as they are (a piece of one such literal is worked out by NumberOfWholes).
+std::optional<int64_t> SoleWholeOf(const SubstitutionTemplate& substitution, const VariableList& publics,
+                                   const VariableList& frame) {
+  const VariableRecord* sole = substitution.SoleVariable(publics, frame);
+  if (!sole) return std::nullopt;
+  const std::optional<int64_t>& whole = sole->Whole();
+  return whole && *whole >= 0 && *whole <= kLargestKeptWhole ? whole : std::nullopt;
 }
 
 std::string Compute(Interpreter& interpreter, const std::string& piece) {
@@ -140,7 +136,7 @@ TemplateUse UseTemplate(Interpreter& interpreter, const SubstitutionTemplate& su
   if (!substitution.Applies(publics, frame, interpreter.settings, interpreter.valueLengthLimit, numeric))
     return TemplateUse::kRuledOut;
   if (numeric && !interpreter.stringMode) {
-    if (const std::optional<int64_t> whole = PlainWholeOf(substitution, publics, frame)) {
+    if (const std::optional<int64_t> whole = SoleWholeOf(substitution, publics, frame)) {
       computed = static_cast<double>(*whole);
       return TemplateUse::kComputed;
     }

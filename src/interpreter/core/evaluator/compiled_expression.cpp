@@ -59,15 +59,17 @@ bool CompiledExpression::IsBinary(const std::vector<Step>& steps) {
   return steps.size() == 3 && isOperand(steps[0]) && isOperand(steps[1]) && steps[2].kind == StepKind::kOperator;
 }
 
+std::optional<double> CompiledExpression::OperandOf(const Step& step, std::span<const double> openOperands) {
+  if (step.kind == StepKind::kConstant) return step.constant;
+  if (step.openOperand >= openOperands.size()) return std::nullopt;
+  return openOperands[step.openOperand];
+}
+
 std::optional<double> CompiledExpression::RunBinary(std::span<const double> openOperands) const {
-  double operands[2];
-  for (size_t k = 0; k < 2; ++k) {
-    const Step& step = steps_[k];
-    if (step.kind == StepKind::kOpenOperand && step.openOperand >= openOperands.size()) return std::nullopt;
-    const double value = step.kind == StepKind::kConstant ? step.constant : openOperands[step.openOperand];
-    operands[k] = step.negated ? -value : value;
-  }
-  return ApplyOperator(steps_[2].op, operands[0], operands[1]);
+  const std::optional<double> a = OperandOf(steps_[0], openOperands);
+  const std::optional<double> b = OperandOf(steps_[1], openOperands);
+  if (!a || !b) return std::nullopt;
+  return ApplyOperator(steps_[2].op, steps_[0].negated ? -*a : *a, steps_[1].negated ? -*b : *b);
 }
 
 bool CompiledExpression::StaysBalanced(const std::vector<Step>& steps) {
@@ -129,10 +131,8 @@ std::optional<double> CompiledExpression::RunOnStack(std::span<const double> ope
     std::optional<double> value;
     switch (step.kind) {
       case StepKind::kConstant:
-        value = step.constant;
-        break;
       case StepKind::kOpenOperand:
-        if (step.openOperand < openOperands.size()) value = openOperands[step.openOperand];
+        value = OperandOf(step, openOperands);
         break;
       case StepKind::kOperator: {
         const double b = stack.Pop();

@@ -44,6 +44,9 @@ class CompiledExpression {
   // pop the same counts whatever the values, so this is known once the steps are.
   static bool StaysBalanced(const std::vector<Step>& steps);
   std::optional<double> RunBalanced(std::span<const double> openOperands) const;
+  // The value of a constant or open operand step, before its sign; nothing for an open operand
+  // not supplied.
+  static std::optional<double> OperandOf(const Step& step, std::span<const double> openOperands);
   // Two operands and an operator, the commonest form, without a stack.
   static bool IsBinary(const std::vector<Step>& steps);
   std::optional<double> RunBinary(std::span<const double> openOperands) const;

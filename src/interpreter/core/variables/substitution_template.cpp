@@ -331,9 +331,4 @@ const VariableRecord* SubstitutionTemplate::SoleVariable(const VariableList& pub
   return &VariableOf(slots_[0], publics, frame);
 }
 
-std::optional<std::string_view> SubstitutionTemplate::SoleLiteral() const {
-  if (!applies_ || parts_.size() != 1 || parts_[0].slot >= 0) return std::nullopt;
-  return parts_[0].literal;
-}
-
 }  // namespace zelta

@@ -55,11 +55,6 @@ class SubstitutionTemplate {
                        ValueStack& stack, std::optional<double>& computed) const;
   // The variable when the whole piece is the value of one variable and nothing else.
   const VariableRecord* SoleVariable(const VariableList& publics, const VariableList& frame) const;
-  // Whether the piece is one part: one variable's value or one literal text.
-  bool OnePart() const { return parts_.size() == 1; }
-  // The text when the whole piece is one literal text, no variable in it.
-  std::optional<std::string_view> SoleLiteral() const;
-
  private:
   friend class TemplateMaker;
 
